@@ -1,0 +1,36 @@
+# Shared build rules: warnings, sanitizers and the one-library-per-folder helper.
+
+set(PARK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+    -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+if(PARK_WERROR)
+  list(APPEND PARK_WARNINGS -Werror)
+endif()
+
+if(PARK_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# A static library made of every .cpp below a folder. Headers are included by
+# their path from the project root ("engine/core/object.h").
+function(park_library name folder)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
+  if(NOT srcs)
+    set(srcs "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_compile_options(${name} PRIVATE ${PARK_WARNINGS})
+endfunction()
+
+# A GoogleTest program made of every .cpp below tests/<folder>.
+function(park_tests name folder)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp")
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${ARGN} park_test_support GTest::gtest GTest::gmock)
+  target_compile_options(${name} PRIVATE ${PARK_WARNINGS})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()

@@ -1,0 +1,133 @@
+// engine/core/component.h - the base of every behaviour that lives on a scene object.
+//
+// The engine owns components; it calls their hooks in the order of
+// engine/core/world.h (one frame). Hooks are public virtuals with empty
+// defaults, and a class is put on the Update / LateUpdate / OnGUI lists only
+// when it overrides that hook (checked when the component is added), so
+// empty hooks cost nothing. Declare overrides in the public section.
+//
+// Lifecycle:
+//   constructor  GetObject() already works here (a class-wide `instance` may be set)
+//   Awake        once, when created (for a scene load or Instantiate: after the
+//                whole batch is constructed); deferred until the object is first
+//                active in the hierarchy
+//   OnEnable     each time it becomes enabled and active
+//   Start        before its first Update, in the frame's start step
+//   Update, LateUpdate, OnGUI          each frame while enabled and active
+//   OnApplicationPause(bool)           when the application pauses / resumes
+//   OnDisable    each time it stops being enabled and active
+//   OnDestroy    at the end of the frame in which it (or its object) was destroyed
+//
+// Per-class execution order: declare `static constexpr int kExecutionOrder = N;`
+// (default 0). Lower runs first in every pass; equal order keeps creation order.
+//
+// Named messages: register what the component receives, in its constructor
+// or in Awake, with Receive:
+//   Receive("OnGetFocus", [this] { OnGetFocus(); });
+//   Receive("OnAnimatorEvent", [this](const std::any& arg) { ... });
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class Object;
+class Transform;
+
+class Component {
+public:
+    Component();
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    // lifecycle hooks (called by the engine only)
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnGUI() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // identity and place
+    [[nodiscard]] InstanceId Id() const { return id_; }
+    [[nodiscard]] Object& GetObject() const { return *object_; }
+    [[nodiscard]] Transform& GetTransform() const;
+    [[nodiscard]] const std::string& Name() const;              // the object's name
+
+    // enabled flag of this component; it runs only while also active in the hierarchy
+    [[nodiscard]] bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    [[nodiscard]] bool IsActiveAndEnabled() const;
+    [[nodiscard]] bool IsDestroyed() const { return destroyPending_; }   // marked for destruction
+
+    // components of the same object (and its hierarchy)
+    template <class T> [[nodiscard]] T* GetComponent() const;
+    template <class T> [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> [[nodiscard]] T* GetComponentInParent() const;
+
+    // named messages
+    void Receive(std::string name, std::function<void(const std::any&)> handler);
+    void Receive(std::string name, std::function<void()> handler);
+    [[nodiscard]] bool Receives(std::string_view name) const;
+    // Calls this component's handler; false when it has none.
+    bool Deliver(std::string_view name, const std::any& argument);
+
+    // routines
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    [[nodiscard]] int RunningRoutineCount() const;
+
+    // class-wide order of the per-frame passes (from kExecutionOrder)
+    [[nodiscard]] int ExecutionOrder() const { return order_; }
+
+private:
+    friend class World;
+    friend class Object;
+
+    struct Running {
+        Routine routine;
+        std::shared_ptr<detail::RoutineState> state;
+    };
+    void PruneRoutines();
+    void ResumeTop(Running& running);
+
+    Object* object_;
+    InstanceId id_;
+    uint64_t sequence_ = 0;           // creation order, ties the execution order
+    int order_ = 0;
+    uint8_t passes_ = 0;              // which per-frame lists it is on
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;       // OnEnable ran without a matching OnDisable
+    bool destroyPending_ = false;
+    std::vector<std::pair<std::string, std::function<void(const std::any&)>>> receivers_;
+    std::vector<std::unique_ptr<Running>> routines_;
+};
+
+} // namespace engine
+
+#include "engine/core/object.h"
+
+namespace engine {
+template <class T> T* Component::GetComponent() const { return object_->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return object_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T> T* Component::GetComponentInParent() const { return object_->GetComponentInParent<T>(); }
+} // namespace engine

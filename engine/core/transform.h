@@ -1,0 +1,83 @@
+// engine/core/transform.h - position, rotation and scale in a parent chain.
+//
+// Every Object has exactly one Transform. Local values are relative to the
+// parent; world values are derived on request (no caching: hierarchies here
+// are shallow). A child list keeps sibling order, which Find and GetChild use.
+//
+//   box->GetTransform().SetParent(&house->GetTransform());
+//   glm::vec3 p = box->GetTransform().Position();
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+class Object;
+
+class Transform {
+public:
+    explicit Transform(Object& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    [[nodiscard]] Object& GetObject() const { return *owner_; }
+
+    // hierarchy
+    [[nodiscard]] Transform* Parent() const { return parent_; }
+    [[nodiscard]] Transform& Root();
+    // worldPositionStays keeps the world pose; false keeps the local values.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    [[nodiscard]] int ChildCount() const { return static_cast<int>(children_.size()); }
+    [[nodiscard]] Transform* GetChild(int index) const;      // null when out of range
+    [[nodiscard]] const std::vector<Transform*>& Children() const { return children_; }
+    // A direct child by name, or a path of names separated by '/'. Null when not found.
+    [[nodiscard]] Transform* Find(std::string_view path) const;
+    [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;   // true for itself too
+    [[nodiscard]] int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+
+    // local pose
+    glm::vec3 localPosition{0.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale{1.0f};
+
+    // world pose
+    [[nodiscard]] glm::vec3 Position() const;
+    void SetPosition(const glm::vec3& world);
+    [[nodiscard]] glm::quat Rotation() const;
+    void SetRotation(const glm::quat& world);
+    [[nodiscard]] glm::vec3 LossyScale() const;
+    [[nodiscard]] glm::vec3 EulerAngles() const;              // degrees
+    void SetEulerAngles(const glm::vec3& degrees);
+    [[nodiscard]] glm::vec3 LocalEulerAngles() const;         // degrees
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+
+    [[nodiscard]] glm::mat4 LocalToWorldMatrix() const;
+    [[nodiscard]] glm::mat4 WorldToLocalMatrix() const;
+    [[nodiscard]] glm::vec3 TransformPoint(const glm::vec3& local) const;
+    [[nodiscard]] glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+    [[nodiscard]] glm::vec3 TransformDirection(const glm::vec3& local) const;
+
+    // axes of the world rotation (y up, z forward, x right)
+    [[nodiscard]] glm::vec3 Forward() const;
+    [[nodiscard]] glm::vec3 Right() const;
+    [[nodiscard]] glm::vec3 Up() const;
+
+    void Translate(const glm::vec3& worldDelta) { SetPosition(Position() + worldDelta); }
+    void Rotate(const glm::vec3& localEulerDegrees);
+    void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0.0f, 1.0f, 0.0f});
+
+private:
+    friend class World;
+    void DetachFromParent();
+
+    Object* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+} // namespace engine
