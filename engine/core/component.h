@@ -43,6 +43,11 @@ namespace engine {
 
 class Object;
 class Transform;
+class Component;
+
+namespace detail {
+void ResumeRoutine(Routine::Handle handle, const std::shared_ptr<RoutineState>& state);
+} // namespace detail
 
 class Component {
 public:
@@ -98,6 +103,7 @@ public:
 private:
     friend class World;
     friend class Object;
+    friend void detail::ResumeRoutine(Routine::Handle, const std::shared_ptr<detail::RoutineState>&);
 
     struct Running {
         Routine routine;

@@ -1,0 +1,37 @@
+#include "engine/core/application.h"
+
+#include "engine/core/reset.h"
+
+namespace engine {
+namespace {
+struct AppState {
+    std::string version = "1.0.0";
+    std::string product = "ShelterPark";
+    std::string identifier = "com.veskor.shelterpark";
+    bool paused = false;
+    bool quit = false;
+};
+AppState& State() {
+    static AppState state;
+    return state;
+}
+const bool kResetRegistered = (RegisterReset([] {
+    State().paused = false;
+    State().quit = false;
+}), true);
+} // namespace
+
+const std::string& Application::Version() { return State().version; }
+const std::string& Application::ProductName() { return State().product; }
+const std::string& Application::Identifier() { return State().identifier; }
+void Application::SetVersion(std::string version) { State().version = std::move(version); }
+void Application::SetProductName(std::string name) { State().product = std::move(name); }
+bool Application::IsPaused() { return State().paused; }
+void Application::Quit() { State().quit = true; }
+bool Application::QuitRequested() { return State().quit; }
+
+namespace detail {
+void SetApplicationPausedFlag(bool paused) { State().paused = paused; }
+} // namespace detail
+
+} // namespace engine
