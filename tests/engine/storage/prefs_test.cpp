@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -148,6 +149,23 @@ TEST(Prefs, SavedValueSurvivesKillAndUnsavedDoesNot) {
     EXPECT_EQ(Prefs::GetInt("saved"), 7);
     EXPECT_EQ(Prefs::GetString("text"), "saved text");
     EXPECT_FALSE(Prefs::HasKey("unsaved"));
+}
+
+TEST(Prefs, ProcessExitSaves) {
+    testing_support::TempFolder folder;
+    const std::string path = folder / "prefs.sqlite";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!Prefs::Open(path)) ::_exit(2);
+        Prefs::SetInt("FirstStart", 1);
+        std::exit(0);   // runs static destructors, unlike _exit
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_TRUE(Prefs::Open(path));
+    EXPECT_EQ(Prefs::GetInt("FirstStart"), 1);
 }
 
 TEST(Prefs, UnusableFileLogsAndFallsBackToMemory) {
