@@ -4,7 +4,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/world.h"
-#include "framework/foundation/core/file_access.h"
+#include "engine/storage/files.h"
 #include "framework/foundation/core/zzz_string.h"
 #include "framework/foundation/platform/platform_utility.h"
 
@@ -57,11 +57,11 @@ const std::string& ApplicationUtility::versionControlHash() {
 }
 
 std::string ApplicationUtility::CombineStreamingAssetsPath(std::string_view _fileName) {
-    return (std::filesystem::path(FileAccess::StreamingAssetsPath()) / ZzzString::ToLower(_fileName)).string();
+    return (std::filesystem::path(engine::Paths::StreamingAssetsPath()) / ZzzString::ToLower(_fileName)).string();
 }
 
 std::string ApplicationUtility::CombineBundlePath(std::string_view _fileName) {
-    return (std::filesystem::path(FileAccess::StreamingAssetsPath()) / ("bundles/" + ZzzString::ToLower(_fileName)))
+    return (std::filesystem::path(engine::Paths::StreamingAssetsPath()) / ("bundles/" + ZzzString::ToLower(_fileName)))
         .string();
 }
 

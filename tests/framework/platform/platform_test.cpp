@@ -5,7 +5,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/world.h"
-#include "framework/foundation/core/file_access.h"
+#include "engine/storage/files.h"
 #include "framework/foundation/core/not_implemented_error.h"
 #include "framework/foundation/messages/framework_messages.h"
 #include "framework/foundation/platform/application_utility.h"
@@ -109,7 +109,7 @@ TEST(CommandlineTest, EverySwitchYieldsItsDefault) {
 }
 
 TEST(ApplicationUtilityTest, PathsLowerCaseTheFileName) {
-    FileAccess::SetStreamingAssetsPath("/data/Streaming");
+    engine::Paths::SetStreamingAssetsPath("/data/Streaming");
     EXPECT_EQ(ApplicationUtility::CombineStreamingAssetsPath("SceneLibrary.JSON"), "/data/Streaming/scenelibrary.json");
     EXPECT_EQ(ApplicationUtility::CombineBundlePath("Park_Main"), "/data/Streaming/bundles/park_main");
     EXPECT_EQ(Commandline::commandlinePath(), "/data/Streaming/commandline.txt");
