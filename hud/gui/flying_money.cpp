@@ -3,6 +3,7 @@
 #include "engine/core/color.h"
 #include "engine/core/time.h"
 #include "engine/gui/gui.h"
+#include "shell/fonts/font_manager.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ void FlyingMoney::Start() {
     rectFont = RectOf(styleFont);
     rectShadow = RectOf(styleShadow);
     rectCoin = RectOf(styleCoin);
+    styleFont.font = FontManager::GetFont(FontType::bold);
+    styleShadow.font = FontManager::GetFont(FontType::bold);
 }
 
 void FlyingMoney::OnGUI() {

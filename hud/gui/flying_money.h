@@ -3,6 +3,7 @@
 //
 // Several numbers fly at once; each lasts 1 / speed seconds. It draws in
 // whatever GUI transform is current in the pass (it sets none of its own).
+// The number and its shadow take the bold font of the font manager at Start.
 //
 //   flyingMoney->Show(10);         // "+10"
 #pragma once

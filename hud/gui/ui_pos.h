@@ -32,6 +32,8 @@ using UIposDelegate = std::function<void(bool _fadedOn)>;
 
 class UIpos {
 public:
+    // Hidden at an empty rectangle, not moving; for records that build theirs later.
+    UIpos() : UIpos({}, {}, 0.0f, false) {}
     // No delays; the progress starts at the end the target names.
     UIpos(const engine::Rect& _rectOn, const engine::Rect& _rectOff, float _fadeSpeed, bool _on);
     // Any start progress, also beyond 0..1: rectCurrent is the unclamped blend.

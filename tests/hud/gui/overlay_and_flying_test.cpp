@@ -9,6 +9,7 @@
 #include "hud/gui/flying_xp.h"
 #include "hud/gui/gui_scaling.h"
 #include "hud/gui/screen_overlay.h"
+#include "shell/fonts/font_manager.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ TEST_F(OverlayTest, FadeTimeOfZeroFadesOneUnitPerSecond) {
 }
 
 TEST_F(OverlayTest, FlyingCoinsShowTheirSignedValueAlongTheirFlight) {
+    FontManager::fontBold = engine::LoadFont("bold");
     FlyingMoney* money = nullptr;
     engine::ConstructBatch([&] {
         money = engine::CreateObject("money")->AddComponent<FlyingMoney>();
@@ -87,6 +89,8 @@ TEST_F(OverlayTest, FlyingCoinsShowTheirSignedValueAlongTheirFlight) {
     const engine::gui::DrawCommand* number = labels[1];
     EXPECT_EQ(number->rect, (engine::Rect{300 + 5, 300 + 2, 80, 30}));
     EXPECT_FLOAT_EQ(number->tint.a, 0.75f);
+    EXPECT_EQ(number->font, "bold");
+    EXPECT_EQ(labels[0]->font, "bold");                // the shadow
     EXPECT_EQ(engine::gui::color, engine::Color::White());
 
     Seconds(0.75f);
