@@ -2,12 +2,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/device/device.h"
 #include "engine/render/camera.h"
 #include "game/core/savegame.h"
+#include "hud/gui/flying_money.h"
+#include "hud/gui/gui_scaling.h"
+#include "hud/gui/screen_overlay.h"
 #include "shell/focus/focus_manager.h"
 #include "shell/fonts/font_manager.h"
 
@@ -16,6 +18,7 @@
 void Game::Awake() {
     instance = this;
     if (engine::Object* store = storeObject.Get(); store && !store->ActiveSelf()) store->SetActive(true);
+    screenOverlay = GetComponent<ScreenOverlay>();
     audio_ = GetComponent<engine::AudioSource>();
     // The HUD on this object keeps the focus after a popup button; this lets it go.
     Receive(FocusManager::kGetFocusMessage, [this] { FocusManager::ReleaseFocus(&GetObject()); });
@@ -43,6 +46,7 @@ void Game::Update() {
         if (overlayCounter > 0.0f) {
             overlayCounter -= engine::Time::DeltaTime();
         } else {
+            if (screenOverlay) screenOverlay->FadeOut(true);
             clearOverlay = false;
         }
     }
@@ -63,7 +67,10 @@ void Game::SetNextState(GameState _state) { nextState = _state; }
 
 // --- coins ----------------------------------------------------------------------
 
-void Game::AddCoins(int /*_value*/) { PlaySound(SoundType::coins); }
+void Game::AddCoins(int _value) {
+    PlaySound(SoundType::coins);
+    if (FlyingMoney* money = flyingMoney.Get()) money->Show(_value);
+}
 
 // --- sounds ---------------------------------------------------------------------
 
@@ -122,5 +129,11 @@ glm::vec2 Game::WorldToScreenPoint(const glm::vec3& _pos) {
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return glm::vec2(0.0f);
     const glm::vec3 screen = camera->WorldToScreenPoint(_pos);
-    return {screen.x, static_cast<float>(engine::Screen::Height()) - screen.y};
+    return {screen.x, GuiScaling::realHeight - screen.y};
+}
+
+glm::vec2 Game::WorldToScaledScreenPoint(const glm::vec3& _pos) {
+    const glm::vec2 point = WorldToScreenPoint(_pos);
+    const float factor = GuiScaling::factor;
+    return factor > 0.0f ? point / factor : point;
 }

@@ -33,6 +33,9 @@
 #include "game/core/enum_names.h"
 #include "game/core/vocabulary.h"
 
+class FlyingMoney;
+class ScreenOverlay;
+
 class Game : public engine::Component {
 public:
     // The park scene's top-level state; intro is declared and never entered.
@@ -58,11 +61,13 @@ public:
     std::vector<SoundInfo> sounds;                     // interface sound table, walked in order
     std::vector<std::string> particleEffectTemplates;  // prefab names; a template's object name is its prefab name
     engine::Ref<engine::Object> storeObject;           // the coin store's object, switched on when created
+    engine::Ref<FlyingMoney> flyingMoney;              // shows every coin change as a flying number
     engine::FontRef fontToStd;                         // editor fonts standing for the localised ones
     engine::FontRef fontToBold;
     engine::FontRef fontToCounter;
 
-    // start-up overlay delay
+    // start-up overlay: the ScreenOverlay on this object fades out after a delay
+    ScreenOverlay* screenOverlay = nullptr;   // fetched when created
     bool clearOverlay = false;      // true while the delay runs
     float overlayCounter = 0.0f;    // seconds left
 
@@ -89,9 +94,13 @@ public:
     static void SetParticleEmissionRate(engine::ParticleSystem* _system, float _rate);
 
     // coordinates
-    // The main camera's screen point of `_pos` with y measured from the top;
-    // the origin when there is no main camera.
+    // The main camera's screen point of `_pos` with y measured from the top of
+    // the GUI's real screen (GuiScaling::realHeight); the origin when there is
+    // no main camera.
     [[nodiscard]] static glm::vec2 WorldToScreenPoint(const glm::vec3& _pos);
+    // The same in virtual GUI units (divided by GuiScaling::factor; unscaled
+    // while no GuiScaling has been set up).
+    [[nodiscard]] static glm::vec2 WorldToScaledScreenPoint(const glm::vec3& _pos);
 
     // fonts: the localised font an editor font stands for (fontToCounter ->
     // counter font, fontToBold -> bold font, anything else -> standard font)

@@ -19,6 +19,7 @@ inline constexpr std::string_view kParkParticleEffects[] = {"ParticlesHearts", "
 
 void RegisterGameScenes();
 
-// The park scene's builder: the Game object (audio source and sound table),
-// the Savegame object, the main camera and the particle templates.
+// The park scene's builder: the Game object (audio source and sound table,
+// GUI scaling, screen overlay, flying coins), the Savegame object, the main
+// camera and the particle templates.
 void BuildParkScene();

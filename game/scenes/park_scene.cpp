@@ -8,6 +8,9 @@
 #include "game/core/game.h"
 #include "game/core/savegame.h"
 #include "game/scenes/game_scenes.h"
+#include "hud/gui/flying_money.h"
+#include "hud/gui/gui_scaling.h"
+#include "hud/gui/screen_overlay.h"
 
 namespace {
 
@@ -55,9 +58,15 @@ void BuildParkScene() {
     cameraObject->GetTransform().LookAt({0.0f, 0.0f, 0.0f});
     cameraObject->AddComponent<engine::Camera>();
 
+    // The Game object also carries the GUI's scaling, the start-up overlay and
+    // the flying coin numbers.
     engine::Object* gameObject = engine::CreateObject("Game");
+    gameObject->AddComponent<GuiScaling>();
     gameObject->AddComponent<engine::AudioSource>();
+    gameObject->AddComponent<ScreenOverlay>();
+    auto* flyingMoney = gameObject->AddComponent<FlyingMoney>();
     auto* game = gameObject->AddComponent<Game>();
+    game->flyingMoney = flyingMoney;
     game->sounds = ParkSounds();
     for (std::string_view name : kParkParticleEffects) game->particleEffectTemplates.emplace_back(name);
 

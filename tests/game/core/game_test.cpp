@@ -7,7 +7,6 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
-#include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/host/headless_host.h"
 #include "engine/render/camera.h"
@@ -17,6 +16,9 @@
 #include "game/core/rc4.h"
 #include "game/core/savegame.h"
 #include "game/scenes/game_scenes.h"
+#include "hud/gui/flying_money.h"
+#include "hud/gui/gui_scaling.h"
+#include "hud/gui/screen_overlay.h"
 #include "shell/focus/focus_manager.h"
 #include "shell/fonts/font_manager.h"
 #include "tests/game/core/save_blocks.h"
@@ -133,11 +135,15 @@ TEST_F(GameTest, SoundTableRules) {
     EXPECT_EQ(Played(), (std::vector<std::string>{"popup_own"}));
 }
 
-TEST_F(GameTest, ParkSoundsPlayOnTheGameObject) {
+TEST_F(GameTest, CoinChangesSoundAndFly) {
     Played();
     game->PlayButtonSound();
-    game->AddCoins(-5);     // a negative amount still sounds
+    game->AddCoins(-5);     // a negative amount still sounds and flies
     game->AddCoins(10);
+    const auto& coins = game->flyingMoney->Coins();
+    ASSERT_EQ(coins.size(), 2u);
+    EXPECT_EQ(coins[0].value, "+-5");
+    EXPECT_EQ(coins[1].value, "+10");
     const auto& plays = engine::AudioLog::Plays();
     ASSERT_EQ(plays.size(), 3u);
     EXPECT_EQ(plays[0].clip, "ui_button");
@@ -173,7 +179,24 @@ TEST_F(GameTest, WorldToScreenPointMeasuresYFromTheTop) {
     const glm::vec3 screen = engine::Camera::Main()->WorldToScreenPoint(world);
     const glm::vec2 gui = Game::WorldToScreenPoint(world);
     EXPECT_FLOAT_EQ(gui.x, screen.x);
-    EXPECT_FLOAT_EQ(gui.y, static_cast<float>(engine::Screen::Height()) - screen.y);
+    EXPECT_FLOAT_EQ(gui.y, GuiScaling::realHeight - screen.y);
+    EXPECT_FLOAT_EQ(GuiScaling::realHeight, 768.0f);
+    GuiScaling::factor = 2.0f;
+    const glm::vec2 scaled = Game::WorldToScaledScreenPoint(world);
+    EXPECT_FLOAT_EQ(scaled.x, gui.x / 2.0f);
+    EXPECT_FLOAT_EQ(scaled.y, gui.y / 2.0f);
+}
+
+TEST_F(GameTest, StartUpOverlayClearsAfterOneSecond) {
+    auto* overlay = game->GetComponent<ScreenOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    host.RunSeconds(0.9f);
+    EXPECT_TRUE(game->clearOverlay);
+    EXPECT_FLOAT_EQ(overlay->GetAlpha(), 1.0f);
+    host.RunSeconds(0.5f);
+    EXPECT_FALSE(game->clearOverlay);
+    host.RunSeconds(0.2f);
+    EXPECT_LT(overlay->GetAlpha(), 1.0f);
 }
 
 TEST_F(GameTest, ReleasesEveryFocusItIsGranted) {
