@@ -8,9 +8,12 @@
 #include "game/core/game.h"
 #include "game/core/savegame.h"
 #include "game/scenes/game_scenes.h"
+#include "engine/gui/font.h"
 #include "hud/gui/flying_money.h"
 #include "hud/gui/gui_scaling.h"
 #include "hud/gui/screen_overlay.h"
+#include "shell/focus/focus_manager.h"
+#include "shell/fonts/font_manager.h"
 
 namespace {
 
@@ -69,6 +72,18 @@ void BuildParkScene() {
     game->flyingMoney = flyingMoney;
     game->sounds = ParkSounds();
     for (std::string_view name : kParkParticleEffects) game->particleEffectTemplates.emplace_back(name);
+    // The fonts the scene's styles are authored with, standing for the localised ones.
+    game->fontToStd = engine::LoadFont("editor_standard");
+    game->fontToBold = engine::LoadFont("editor_bold");
+    game->fontToCounter = engine::LoadFont("editor_counter");
+
+    // One font set per FONT id of the shipped language tables.
+    engine::Object* fontObject = engine::CreateObject("FontManager");
+    auto* fonts = fontObject->AddComponent<FontManager>();
+    fonts->fontsets.push_back({"latin", engine::LoadFont("latin_standard"), engine::LoadFont("latin_bold"),
+                               engine::LoadFont("latin_counter")});
+
+    engine::CreateObject("FocusManager")->AddComponent<FocusManager>();
 
     engine::Object* saveObject = engine::CreateObject("Savegame");
     saveObject->AddComponent<Savegame>();
