@@ -137,3 +137,9 @@ glm::vec2 Game::WorldToScaledScreenPoint(const glm::vec3& _pos) {
     const float factor = GuiScaling::factor;
     return factor > 0.0f ? point / factor : point;
 }
+
+glm::vec2 Game::WorldToScaledScreenPoint(const glm::vec3& _pos, const engine::TextureRef& _tex) {
+    const glm::vec2 point = WorldToScaledScreenPoint(_pos);
+    if (!_tex) return point;
+    return point - glm::vec2(static_cast<float>(_tex->width), static_cast<float>(_tex->height)) * 0.5f;
+}

@@ -29,6 +29,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/reset.h"
 #include "engine/gui/font.h"
+#include "engine/image/texture.h"
 #include "engine/render/particle_system.h"
 #include "game/core/enum_names.h"
 #include "game/core/vocabulary.h"
@@ -101,6 +102,8 @@ public:
     // The same in virtual GUI units (divided by GuiScaling::factor; unscaled
     // while no GuiScaling has been set up).
     [[nodiscard]] static glm::vec2 WorldToScaledScreenPoint(const glm::vec3& _pos);
+    // The top-left corner for drawing `_tex` centred on the scaled point (null: the point).
+    [[nodiscard]] static glm::vec2 WorldToScaledScreenPoint(const glm::vec3& _pos, const engine::TextureRef& _tex);
 
     // fonts: the localised font an editor font stands for (fontToCounter ->
     // counter font, fontToBold -> bold font, anything else -> standard font)

@@ -185,6 +185,10 @@ TEST_F(GameTest, WorldToScreenPointMeasuresYFromTheTop) {
     const glm::vec2 scaled = Game::WorldToScaledScreenPoint(world);
     EXPECT_FLOAT_EQ(scaled.x, gui.x / 2.0f);
     EXPECT_FLOAT_EQ(scaled.y, gui.y / 2.0f);
+    // Centring a picture on the point: its top-left corner is half its size up and left.
+    const glm::vec2 corner = Game::WorldToScaledScreenPoint(world, engine::LoadTexture("marker", 40, 20));
+    EXPECT_FLOAT_EQ(corner.x, scaled.x - 20.0f);
+    EXPECT_FLOAT_EQ(corner.y, scaled.y - 10.0f);
 }
 
 TEST_F(GameTest, StartUpOverlayClearsAfterOneSecond) {
