@@ -8,8 +8,7 @@
 //   if (PlatformUtility::platformGroupString() == PlatformStrings::k_Desktop) { ... }
 //   PlatformUtility::setPlatform(HostPlatform::Android);   // sends PlatformChangedMessage
 //
-// An unsupported platform value raises NotImplementedError with
-// "Code for platform '<name>' is not implemented yet.".
+// An unsupported platform value raises NotImplementedError naming the value.
 #pragma once
 
 #include <string_view>
