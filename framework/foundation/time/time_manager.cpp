@@ -42,15 +42,12 @@ void TimeManager::TimeManagerPreInternal::Update() { s_PerFrameTimeScaleMultipli
 TimeManager::TimeManagerPostInternal::TimeManagerPostInternal() { GetObject().SetName("Zzz_TimeManagerPost"); }
 void TimeManager::TimeManagerPostInternal::LateUpdate() { ApplyTimeScale(); }
 
-// Registers the start-up hook for the first world, and again for every world
-// after engine::ResetWorld, which forgets the hooks it holds.
+// The engine runs the start-up hook before the first load of every world;
+// a reset world needs its companions made anew.
 struct TimeManagerStartup {
     TimeManagerStartup() {
         engine::BeforeFirstSceneLoad(&TimeManager::Initialize);
-        engine::RegisterReset([] {
-            TimeManager::s_Initialized = false;
-            engine::BeforeFirstSceneLoad(&TimeManager::Initialize);
-        });
+        engine::RegisterReset([] { TimeManager::s_Initialized = false; });
     }
 };
 namespace {
