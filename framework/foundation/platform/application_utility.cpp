@@ -35,6 +35,13 @@ std::string ApplicationUtility::bundleUsageString() {
     return std::string("bundleEnabled=") + (bundleEnabled ? "True" : "False");
 }
 
+int ApplicationUtility::targetFrameRate() { return engine::Application::TargetFrameRate(); }
+
+void ApplicationUtility::SetTargetFrameRate(int _framesPerSecond) {
+    if (PlatformUtility::platform() == HostPlatform::WebPlayer) return;
+    engine::Application::SetTargetFrameRate(_framesPerSecond);
+}
+
 bool ApplicationUtility::supportsQuit() {
     const HostPlatform p = PlatformUtility::platform();
     return p == HostPlatform::MacPlayer || p == HostPlatform::WindowsPlayer || p == HostPlatform::LinuxPlayer;

@@ -29,6 +29,10 @@ public:
     static constexpr bool bundleThreadEnabled = false;
     [[nodiscard]] static std::string bundleUsageString();   // "bundleEnabled=False"
 
+    // the engine's target frame rate; a set is ignored on the web player
+    [[nodiscard]] static int targetFrameRate();
+    static void SetTargetFrameRate(int _framesPerSecond);
+
     // quitting
     [[nodiscard]] static bool supportsQuit();                // Mac, Windows and Linux players
     static void Quit();                                      // only where supported

@@ -125,6 +125,16 @@ TEST(ApplicationUtilityTest, QuitOnlyOnDesktopPlayers) {
     EXPECT_EQ(ApplicationUtility::bundleUsageString(), "bundleEnabled=False");
 }
 
+TEST(ApplicationUtilityTest, TargetFrameRateIsTheEnginesExceptOnTheWebPlayer) {
+    PlatformUtility::setPlatform(HostPlatform::Android);
+    ApplicationUtility::SetTargetFrameRate(30);
+    EXPECT_EQ(engine::Application::TargetFrameRate(), 30);
+    EXPECT_EQ(ApplicationUtility::targetFrameRate(), 30);
+    PlatformUtility::setPlatform(HostPlatform::WebPlayer);
+    ApplicationUtility::SetTargetFrameRate(60);
+    EXPECT_EQ(ApplicationUtility::targetFrameRate(), 30);
+}
+
 TEST(ApplicationUtilityTest, SceneNameLists) {
     int index = 0;
     for (const char* name : {"menu", "game_a", "game_a_night", "GAME_A_rain"}) engine::RegisterScene(index++, name, [] {});
