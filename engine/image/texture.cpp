@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/log.h"
 #include "engine/core/reset.h"
 
 namespace engine {
@@ -19,8 +20,21 @@ const bool kResetRegistered = (RegisterReset([] { Registry().clear(); }), true);
 TextureRef LoadTexture(const std::string& name, int width, int height) {
     auto& registry = Registry();
     if (auto it = registry.find(name); it != registry.end()) return it->second;
-    auto texture = std::make_shared<const Texture>(Texture{name, width, height});
+    auto texture = std::make_shared<const Texture>(Texture{name, width, height, nullptr});
     registry.emplace(name, texture);
+    return texture;
+}
+
+TextureRef LoadTexture(const std::string& name, Image image) {
+    if (!image.IsValid()) {
+        Log::Error("Texture: no valid picture for '" + name + "'");
+        return nullptr;
+    }
+    const int width = image.width;
+    const int height = image.height;
+    auto texture = std::make_shared<const Texture>(
+        Texture{name, width, height, std::make_shared<const Image>(std::move(image))});
+    Registry()[name] = texture;
     return texture;
 }
 
