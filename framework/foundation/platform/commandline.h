@@ -20,10 +20,20 @@
 //   "-AutoPlay"               not read                     no automatic test run
 //
 //   int width = Commandline::GetInt("-ScreenWidth", engine::Screen::Width());
+//
+// CommandlineWebRequest reads "commandline.txt" where the streaming-assets
+// folder is reached through an address (a web GET) or a plain folder (a file
+// read); failures are ignored and the store keeps nothing of the text. No
+// code of the framework creates it.
+//
+//   engine::CreateObject()->AddComponent<Commandline::CommandlineWebRequest>()->LoadAsync();
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
 
 namespace Veskor::Framework {
 
@@ -50,6 +60,16 @@ public:
     static void LoadFromText(std::string_view) {}
     static void LoadFromFile() {}
     static void LoadAsync() {}
+
+    // Names its object "Zzz_CommandlineWebRequest" and keeps it across scene loads.
+    class CommandlineWebRequest : public engine::Component {
+    public:
+        CommandlineWebRequest();
+        void LoadAsync();   // starts LoadFromWeb; a plain file is read before this returns
+
+    private:
+        engine::Routine LoadFromWeb();
+    };
 };
 
 } // namespace Veskor::Framework
