@@ -1,0 +1,43 @@
+#include "game/animals/box_position.h"
+
+#include <cmath>
+
+#include "engine/core/world.h"
+#include "game/animals/animal_box.h"
+
+void BoxPosition::Start() {
+    Register();
+    SetEnabled(false);
+}
+
+void BoxPosition::Register() {
+    if (!target) target = &GetObject();
+    if (box_) return;
+    box_ = GetComponentInParent<AnimalBox>();
+    if (box_) box_->AddPosition(this);
+}
+
+void BoxPosition::OnDestroy() {
+    if (box_) box_->RemovePosition(this);
+}
+
+void BoxPosition::OnPlaced() {}
+
+AnimalBox* BoxPosition::box() const { return box_.Get(); }
+
+glm::vec3 BoxPosition::TargetPosition() const {
+    const engine::Object* t = target ? target.Get() : &GetObject();
+    return t->GetTransform().Position();
+}
+
+float BoxPosition::TargetYaw() const {
+    const engine::Object* t = target ? target.Get() : &GetObject();
+    return LimitAngle(t->GetTransform().EulerAngles().y);
+}
+
+float LimitAngle(float _degrees) {
+    float a = std::fmod(_degrees, 360.0f);
+    if (a > 180.0f) a -= 360.0f;
+    if (a <= -180.0f) a += 360.0f;
+    return a;
+}
