@@ -31,7 +31,10 @@ void BoxDirt::Restore() {
 
 void LitterPile::Start() { fadeCounter_ = 1.0f; }
 
-bool LitterPile::IsShown() const { return !pileRenderer || pileRenderer->Enabled(); }
+void LitterPile::SetShown(bool _shown) {
+    shown_ = _shown;
+    if (pileRenderer) pileRenderer->SetEnabled(_shown);
+}
 
 void LitterPile::FadeOut() {
     if (!IsShown()) return;
@@ -48,7 +51,7 @@ void LitterPile::Update() {
         fadeCounter_ = 1.0f;
         if (pileCollider) pileCollider->SetEnabled(false);
         t.localScale = glm::vec3(1.0f);
-        if (pileRenderer) pileRenderer->SetEnabled(false);
+        SetShown(false);
     } else {
         t.localScale = glm::vec3(fadeCounter_);
     }
@@ -56,7 +59,7 @@ void LitterPile::Update() {
 
 void LitterPile::Restore(bool _rendererOnly) {
     if (_rendererOnly) {
-        if (pileRenderer) pileRenderer->SetEnabled(true);
+        SetShown(true);
         return;
     }
     fadeOut_ = false;

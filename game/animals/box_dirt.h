@@ -38,9 +38,12 @@ public:
     void FadeOut();                                 // picked up (only while shown)
     void Restore(bool _rendererOnly);
     [[nodiscard]] bool fadeOut() const { return fadeOut_; }
-    [[nodiscard]] bool IsShown() const;             // its look is on
+    [[nodiscard]] bool IsShown() const { return shown_; }   // its look is on
 
 private:
+    void SetShown(bool _shown);
+
     bool fadeOut_ = false;
+    bool shown_ = true;
     float fadeCounter_ = 1.0f;
 };
