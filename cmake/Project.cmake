@@ -6,6 +6,11 @@ if(PARK_WERROR)
   list(APPEND PARK_WARNINGS -Werror)
 endif()
 
+if(PARK_LIBFUZZER)
+  # Instrument the libraries too, so the fuzzer sees coverage inside them.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(PARK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

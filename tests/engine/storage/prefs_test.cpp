@@ -1,0 +1,222 @@
+// The preferences store: typed values, keys, durability across kills, damaged files.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
+#include "tests/engine/support/scoped_env.h"
+#include "tests/engine/support/temp_folder.h"
+
+namespace {
+
+using engine::Prefs;
+
+TEST(Prefs, EveryTypeRoundTrips) {
+    const int ints[] = {0, -1, 42, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    for (int v : ints) {
+        Prefs::SetInt("i", v);
+        EXPECT_EQ(Prefs::GetInt("i", 7), v);
+    }
+    const float floats[] = {0.1f, -3.5e-20f, std::numeric_limits<float>::max(), -std::numeric_limits<float>::infinity()};
+    for (float v : floats) {
+        Prefs::SetFloat("f", v);
+        EXPECT_EQ(Prefs::GetFloat("f", 7.0f), v);
+    }
+    Prefs::SetFloat("f", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_TRUE(std::isnan(Prefs::GetFloat("f", 7.0f)));
+
+    const std::string strings[] = {"", "saveData text", "Grüße \xF0\x9F\x90\xBF", std::string("a\0b", 3),
+                                   std::string(100000, 'x')};
+    for (const std::string& v : strings) {
+        Prefs::SetString("s", v);
+        EXPECT_EQ(Prefs::GetString("s", "default"), v);
+    }
+}
+
+TEST(Prefs, MissingKeyAndOtherTypeGiveTheDefault) {
+    EXPECT_EQ(Prefs::GetInt("none", 50), 50);
+    EXPECT_EQ(Prefs::GetFloat("none", 2.5f), 2.5f);
+    EXPECT_EQ(Prefs::GetString("none", "d"), "d");
+
+    Prefs::SetInt("k", 5);
+    EXPECT_EQ(Prefs::GetFloat("k", 1.5f), 1.5f);
+    EXPECT_EQ(Prefs::GetString("k", "d"), "d");
+
+    // Overwriting with another type replaces the value and its type.
+    Prefs::SetString("k", "text");
+    EXPECT_EQ(Prefs::GetInt("k", -1), -1);
+    EXPECT_EQ(Prefs::GetString("k"), "text");
+    Prefs::SetFloat("k", 0.25f);
+    EXPECT_EQ(Prefs::GetString("k", "d"), "d");
+    EXPECT_EQ(Prefs::GetFloat("k"), 0.25f);
+}
+
+TEST(Prefs, HasDeleteAndDeleteAll) {
+    Prefs::SetInt("a", 1);
+    Prefs::SetString("b", "2");
+    EXPECT_TRUE(Prefs::HasKey("a"));
+    EXPECT_FALSE(Prefs::HasKey("c"));
+
+    Prefs::DeleteKey("a");
+    Prefs::DeleteKey("never there");
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_TRUE(Prefs::HasKey("b"));
+
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::HasKey("b"));
+    Prefs::SetInt("a", 3);   // still usable after DeleteAll
+    EXPECT_EQ(Prefs::GetInt("a"), 3);
+}
+
+TEST(Prefs, KeysAreDataNeverSql) {
+    const std::string hostile[] = {"'; DROP TABLE prefs; --", "a' OR '1'='1", "?1", "", std::string("k\0x", 3)};
+    Prefs::SetInt("keep", 9);
+    for (const std::string& key : hostile) Prefs::SetString(key, "v:" + key);
+    for (const std::string& key : hostile) EXPECT_EQ(Prefs::GetString(key), "v:" + key);
+    EXPECT_FALSE(Prefs::HasKey("k"));   // the NUL is part of the key
+    EXPECT_EQ(Prefs::GetInt("keep"), 9);
+}
+
+TEST(Prefs, FileStoreKeepsSavedValuesAcrossReopen) {
+    testing_support::TempFolder folder;
+    const std::string path = folder / "deep/er/prefs.sqlite";   // missing folders are made
+
+    ASSERT_TRUE(Prefs::Open(path));
+    EXPECT_EQ(Prefs::Name(), path);
+    Prefs::SetInt("saveDataVersion", 50);
+    Prefs::Save();
+    Prefs::SetString("saveData", "closed, not saved");
+    Prefs::Close();   // saves first
+    EXPECT_EQ(Prefs::Name(), ":memory:");
+    EXPECT_FALSE(Prefs::HasKey("saveDataVersion"));
+
+    ASSERT_TRUE(Prefs::Open(path));
+    EXPECT_EQ(Prefs::GetInt("saveDataVersion"), 50);
+    EXPECT_EQ(Prefs::GetString("saveData"), "closed, not saved");
+
+    // Opening another store saves this one.
+    Prefs::SetInt("numStarts", 3);
+    ASSERT_TRUE(Prefs::Open(folder / "other.sqlite"));
+    EXPECT_FALSE(Prefs::HasKey("numStarts"));
+    ASSERT_TRUE(Prefs::Open(path));
+    EXPECT_EQ(Prefs::GetInt("numStarts"), 3);
+}
+
+TEST(Prefs, SavedValueSurvivesKillAndUnsavedDoesNot) {
+    testing_support::TempFolder folder;
+    const std::string path = folder / "prefs.sqlite";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        if (!Prefs::Open(path)) ::_exit(2);
+        Prefs::SetInt("saved", 7);
+        Prefs::SetString("text", "saved text");
+        Prefs::Save();
+        Prefs::SetInt("unsaved", 8);
+        Prefs::SetString("text", "unsaved text");
+        const char byte = 1;
+        if (::write(ready[1], &byte, 1) != 1) ::_exit(3);
+        for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool childReady = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(childReady);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    ASSERT_TRUE(Prefs::Open(path));
+    EXPECT_EQ(Prefs::GetInt("saved"), 7);
+    EXPECT_EQ(Prefs::GetString("text"), "saved text");
+    EXPECT_FALSE(Prefs::HasKey("unsaved"));
+}
+
+TEST(Prefs, ProcessExitSaves) {
+    testing_support::TempFolder folder;
+    const std::string path = folder / "prefs.sqlite";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!Prefs::Open(path)) ::_exit(2);
+        Prefs::SetInt("FirstStart", 1);
+        std::exit(0);   // runs static destructors, unlike _exit
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_TRUE(Prefs::Open(path));
+    EXPECT_EQ(Prefs::GetInt("FirstStart"), 1);
+}
+
+TEST(Prefs, UnusableFileLogsAndFallsBackToMemory) {
+    testing_support::TempFolder folder;
+    const std::string garbage = folder / "garbage.sqlite";
+    std::string junk(8192, '\0');
+    for (size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>(i * 31 + 7);
+    ASSERT_TRUE(engine::Files::WriteAllText(garbage, junk));
+    ASSERT_TRUE(engine::Files::WriteAllText(folder / "a_file", "x"));
+
+    const std::string unusable[] = {garbage, folder / "a_file/below/prefs.sqlite", folder.Path()};
+    for (const std::string& path : unusable) {
+        engine::Log::Clear();
+        Prefs::SetInt("before", 1);
+        EXPECT_FALSE(Prefs::Open(path)) << path;
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "Prefs: ")) << path;
+        EXPECT_EQ(Prefs::Name(), ":memory:");
+        EXPECT_FALSE(Prefs::HasKey("before"));
+        Prefs::SetInt("after", 2);   // the fallback store works
+        EXPECT_EQ(Prefs::GetInt("after"), 2);
+    }
+    EXPECT_EQ(engine::Files::ReadAllText(garbage), junk);   // left as it was
+}
+
+TEST(Prefs, ResetWorldStartsAFreshMemoryStore) {
+    testing_support::TempFolder folder;
+    ASSERT_TRUE(Prefs::Open(folder / "prefs.sqlite"));
+    Prefs::SetInt("IntroPlayed", 1);
+    engine::ResetWorld();
+    EXPECT_EQ(Prefs::Name(), ":memory:");
+    EXPECT_FALSE(Prefs::HasKey("IntroPlayed"));
+}
+
+TEST(Prefs, DefaultPathFollowsTheUserDataFolder) {
+    struct Case {
+        std::optional<std::string> xdgDataHome;
+        std::optional<std::string> home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/xdg", "/home/u", "/xdg/ShelterPark/prefs.sqlite"},
+        {std::nullopt, "/home/u", "/home/u/.local/share/ShelterPark/prefs.sqlite"},
+        {"", "/home/u", "/home/u/.local/share/ShelterPark/prefs.sqlite"},
+        {"relative/dir", "/home/u", "/home/u/.local/share/ShelterPark/prefs.sqlite"},
+    };
+    for (const Case& c : cases) {
+        testing_support::ScopedEnv env;
+        env.Set("XDG_DATA_HOME", c.xdgDataHome);
+        env.Set("HOME", c.home);
+        EXPECT_EQ(Prefs::DefaultPath(), c.expected);
+    }
+}
+
+} // namespace
