@@ -1,0 +1,68 @@
+// engine/gui/display_list.h - what one GUI pass drew.
+//
+// Every control records one command (a slider two: bar and thumb) in screen
+// space: pixels, origin at the top left, y down, after engine::gui::matrix and
+// the group offsets. The host draws the commands by decreasing depth, in
+// recording order within one depth (DrawOrder); tests read them.
+//
+//   const engine::gui::DisplayList& list = engine::gui::LastFrame();
+//   const engine::gui::DrawCommand* day = list.FindText("Day 2");
+//   if (day) host.TapAt(day->TouchPosition());
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/color.h"
+#include "engine/core/rect.h"
+#include "engine/gui/style.h"
+
+namespace engine::gui {
+
+enum class CommandKind { Box, Label, Button, Texture, Slider, SliderThumb };
+
+struct DrawCommand {
+    CommandKind kind = CommandKind::Label;
+    Rect rect;                         // the whole control, screen pixels, top-left origin
+    Rect clip;                         // the part of rect the enclosing groups leave visible
+    int depth = 0;                     // engine::gui::depth when drawn
+    Color tint = Color::White();       // engine::gui::color when drawn
+
+    // content
+    std::string text;
+    std::string texture;               // the state's background, or the drawn texture
+    Color textColor = Color::White();
+    StyleStateKind state = StyleStateKind::Normal;
+    float value = 0.0f;                // Slider and SliderThumb: 0..1 along the bar
+
+    // text layout, copied from the style
+    std::string font;                  // "" the host's default
+    int fontSize = 0;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wordWrap = false;
+    TextClipping clipping = TextClipping::Overflow;
+    RectOffset padding;                // in GUI units, as the style gives it
+
+    // The centre of the visible part as a touch position (bottom-left origin).
+    [[nodiscard]] glm::vec2 TouchPosition() const;
+};
+
+struct DisplayList {
+    std::vector<DrawCommand> commands;
+
+    [[nodiscard]] bool Empty() const { return commands.empty(); }
+    // The first command showing exactly this text (any kind), or null.
+    [[nodiscard]] const DrawCommand* FindText(std::string_view text) const;
+    // The first button with this text, or null.
+    [[nodiscard]] const DrawCommand* FindButton(std::string_view text) const;
+    // The first command drawing this texture (as picture or background), or null.
+    [[nodiscard]] const DrawCommand* FindTexture(std::string_view texture) const;
+    [[nodiscard]] std::vector<const DrawCommand*> All(CommandKind kind) const;
+    // Every command in the order the host draws them.
+    [[nodiscard]] std::vector<const DrawCommand*> DrawOrder() const;
+};
+
+} // namespace engine::gui

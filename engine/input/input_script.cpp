@@ -1,0 +1,80 @@
+#include "engine/input/input_script.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/host/headless_host.h"
+
+namespace engine {
+
+InputScript::InputScript(HeadlessHost& host) : queue_(std::make_shared<Queue>()) {
+    queue_->baseFrame = Time::FrameCount();
+    host.AddScript([queue = queue_](int frame) {
+        const int local = frame - queue->baseFrame;
+        // Events of one frame apply in the order they were queued.
+        for (const Event& e : queue->events) {
+            if (e.frame == local) e.apply();
+        }
+    });
+}
+
+InputScript& InputScript::Add(int frame, std::function<void()> apply) {
+    queue_->events.push_back({frame, std::move(apply)});
+    return *this;
+}
+
+InputScript& InputScript::Down(int frame, glm::vec2 position, int finger) {
+    return Add(frame, [=] { Input::TouchDown(finger, position); });
+}
+
+InputScript& InputScript::Move(int frame, glm::vec2 position, int finger) {
+    return Add(frame, [=] { Input::TouchMove(finger, position); });
+}
+
+InputScript& InputScript::Up(int frame, int finger) {
+    return Add(frame, [=] { Input::TouchUp(finger); });
+}
+
+InputScript& InputScript::Cancel(int frame, int finger) {
+    return Add(frame, [=] { Input::TouchCancel(finger); });
+}
+
+InputScript& InputScript::Tap(int frame, glm::vec2 position, int finger) {
+    Down(frame, position, finger);
+    return Up(frame + 1, finger);
+}
+
+InputScript& InputScript::Drag(int frame, glm::vec2 from, glm::vec2 to, int steps, int finger) {
+    Down(frame, from, finger);
+    const int n = std::max(1, steps);
+    for (int i = 1; i <= n; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(n);
+        Move(frame + i, from + (to - from) * t, finger);
+    }
+    return Up(frame + n + 1, finger);
+}
+
+InputScript& InputScript::KeyDown(int frame, KeyCode key) {
+    return Add(frame, [=] { Input::SetKey(key, true); });
+}
+
+InputScript& InputScript::KeyUp(int frame, KeyCode key) {
+    return Add(frame, [=] { Input::SetKey(key, false); });
+}
+
+InputScript& InputScript::Key(int frame, KeyCode key, int heldFrames) {
+    KeyDown(frame, key);
+    return KeyUp(frame + std::max(1, heldFrames), key);
+}
+
+InputScript& InputScript::Axis(int frame, std::string name, float value) {
+    return Add(frame, [=] { Input::SetAxis(name, value); });
+}
+
+int InputScript::LastFrame() const {
+    int last = 0;
+    for (const Event& e : queue_->events) last = std::max(last, e.frame);
+    return last;
+}
+
+} // namespace engine

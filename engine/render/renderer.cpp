@@ -1,0 +1,18 @@
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+MaterialRef Renderer::GetMaterial() {
+    if (!sharedMaterial || sharedMaterial != own_) {
+        own_ = sharedMaterial ? sharedMaterial->Instantiate() : Material{}.Instantiate();
+        sharedMaterial = own_;
+    }
+    return own_;
+}
+
+void Renderer::SetMaterial(MaterialRef material) {
+    own_ = material;
+    sharedMaterial = std::move(material);
+}
+
+} // namespace engine

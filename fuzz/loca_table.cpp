@@ -1,0 +1,51 @@
+// Language-table reader: any bytes either load, are refused, or raise
+// LocaTableError - and whatever loads must write a document that reads back
+// to the same table.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "shell/loca/loca_table.h"
+#include "shell/loca/utf8.h"
+
+namespace {
+
+void Require(bool _holds) {
+    if (!_holds) std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    ZembrantTools::LocaManager table;
+    try {
+        if (!table.LoadFromText(bytes)) return 0;
+    } catch (const ZembrantTools::LocaTableError&) {
+        return 0;
+    }
+
+    const std::string characters = table.GetUsedCharacterSet();
+    Require(loca::SanitiseUtf8(characters) == characters);
+    for (const std::string& key : table.GetKeys()) Require(table[key].has_value());
+
+    const std::string written = table.SaveToText();
+    ZembrantTools::LocaManager reread;
+    try {
+        Require(reread.LoadFromText(written));
+    } catch (const ZembrantTools::LocaTableError&) {
+        std::abort();
+    }
+    Require(reread.CurrentLocale() == table.CurrentLocale());
+    Require(reread.GetKeys() == table.GetKeys());
+    // The XML reader turns a carriage return into a line feed; all else comes back as it was.
+    bool carriageReturns = false;
+    for (const std::string& key : table.GetKeys()) {
+        const std::string text = *table[key];
+        if (text.find('\r') != std::string::npos) carriageReturns = true;
+        else Require(reread[key] == text);
+    }
+    if (!carriageReturns) Require(reread.GetUsedCharacterSet() == table.CollectCharacters());
+    return 0;
+}

@@ -1,0 +1,83 @@
+#include "game/core/save_values.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <system_error>
+
+namespace {
+
+std::string_view Trim(std::string_view _text) {
+    const auto blank = [](char _c) { return std::isspace(static_cast<unsigned char>(_c)) != 0; };
+    while (!_text.empty() && blank(_text.front())) _text.remove_prefix(1);
+    while (!_text.empty() && blank(_text.back())) _text.remove_suffix(1);
+    return _text;
+}
+
+// from_chars takes a minus but no plus.
+std::string_view DropPlus(std::string_view _text) {
+    if (_text.size() > 1 && _text.front() == '+' && _text[1] != '-' && _text[1] != '+') _text.remove_prefix(1);
+    return _text;
+}
+
+template <class T, class... Format>
+std::optional<T> ParseNumber(std::string_view _text, Format... _format) {
+    const std::string_view text = DropPlus(Trim(_text));
+    if (text.empty()) return std::nullopt;
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value, _format...);
+    if (result.ec != std::errc{} || result.ptr != end) return std::nullopt;
+    return value;
+}
+
+std::string Quoted(std::string_view _text) { return "'" + std::string(_text) + "'"; }
+
+} // namespace
+
+std::string FormatInt(int _value) { return std::to_string(_value); }
+
+std::string FormatFloat(float _value) {
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), _value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string FormatFlag(bool _value) { return _value ? "1" : "0"; }
+
+std::string FormatBool(bool _value) { return _value ? "True" : "False"; }
+
+std::optional<int> ParseInt(std::string_view _text) { return ParseNumber<int>(_text); }
+
+std::optional<float> ParseFloat(std::string_view _text) {
+    return ParseNumber<float>(_text, std::chars_format::general);
+}
+
+std::optional<bool> ParseBool(std::string_view _text) {
+    const std::string_view text = Trim(_text);
+    const auto equalsIgnoringCase = [text](std::string_view _word) {
+        if (text.size() != _word.size()) return false;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(text[i])) != _word[i]) return false;
+        }
+        return true;
+    };
+    if (equalsIgnoringCase("true")) return true;
+    if (equalsIgnoringCase("false")) return false;
+    return std::nullopt;
+}
+
+int ReadInt(std::string_view _text) {
+    if (const auto value = ParseInt(_text)) return *value;
+    throw SaveFormatError("not an integer: " + Quoted(_text));
+}
+
+float ReadFloat(std::string_view _text) {
+    if (const auto value = ParseFloat(_text)) return *value;
+    throw SaveFormatError("not a number: " + Quoted(_text));
+}
+
+bool ReadBool(std::string_view _text) {
+    if (const auto value = ParseBool(_text)) return *value;
+    throw SaveFormatError("not True or False: " + Quoted(_text));
+}
