@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "game/animals/animal_box.h"
 #include "game/animals/animal_data.h"
+#include "game/animals/animal_renderer.h"
 #include "game/animals/box_position.h"
 #include "game/animals/item_data.h"
 #include "game/park/park_manager.h"
@@ -24,6 +25,7 @@ float SaneValue(float _v, float _fallback) { return std::isfinite(_v) ? Clamp01(
 
 void Animal::Init() {
     if (initialized_) return;
+    animator_ = GetComponent<engine::Animator>();
     busy_ = false;
     moveDuration_ = -1.0f;
     targetAction_ = AnimalActionType::idle;
@@ -76,7 +78,16 @@ AnimalInfo Animal::GetData() const {
 
 void Animal::CalculateCondition() {
     condition_ = Clamp01((1.0f - std::fabs((weight_ - 0.5f) * 2.0f) + health_ + wellness_) / 3.0f);
-    dirty_ = affliction_ == AnimalData::kAfflictionDirtyFur;
+    ShowDirty(affliction_ == AnimalData::kAfflictionDirtyFur);
+}
+
+void Animal::ShowDirty(bool _dirty) {
+    dirty_ = _dirty;
+    if (AnimalRenderer* look = animalRenderer.Get()) {
+        look->SetMaterial(_dirty);
+    } else if (engine::Renderer* r = _renderer.Get()) {
+        r->sharedMaterial = _dirty ? matDirty : matClean;
+    }
 }
 
 void Animal::SetOptimalCondition() {
@@ -117,6 +128,7 @@ bool Animal::OnItem(const ItemData& _item) {
         const float factor = std::pow(0.5f, static_cast<float>(n));
         AddWeight(_item.weightBonus);
         AddWellness(factor * _item.wellnessBonus);
+        if (animator_) animator_->SetTrigger("feed");
         SetBusy();
         return true;
     }
@@ -124,20 +136,44 @@ bool Animal::OnItem(const ItemData& _item) {
         AnimalData::instance->IsRightMedication(affliction_, _item.type)) {
         numMedication_ += 1;
         AddHealth(_item.healthBonus);
+        if (particlesOnHeal) particlesOnHeal->Play();
         return true;
     }
+    if (animator_) animator_->SetTrigger("wrong_item");
     SetBusy();
     return false;
 }
 
 void Animal::OnItemDrag(const ItemData* _item) {
     dragFeedback_ = _item && (_item->type == ItemType::snack || _item->IsMedication());
+    if (engine::ParticleSystem* glow = particleOnItemDrag.Get()) {
+        glow->emissionEnabled = dragFeedback_;
+        if (dragFeedback_) glow->Play();
+    }
+    if (itemBox) itemBox->SetEnabled(dragFeedback_);
 }
 
 void Animal::GiveRightMedicine() {
     if (numMedication_ > 0) return;
     numMedication_ += 1;
     AddHealth(affliction_ == AnimalData::kAfflictionDirtyFur ? 1.0f : 0.2f);
+    if (particlesOnHeal) particlesOnHeal->Play();
+}
+
+void Animal::OnStroke(bool _strokeMode, bool _stroking) {
+    if (animator_) animator_->SetBool("stroke", _stroking);
+    if (engine::ParticleSystem* sparkle = particlesOnStroke.Get()) {
+        if (_strokeMode && _stroking) {
+            sparkle->Play();
+        } else {
+            sparkle->Stop();
+        }
+    }
+    if (_strokeMode) {
+        SetBusy();
+    } else {
+        busy_ = false;
+    }
 }
 
 // --- day ----------------------------------------------------------------------
@@ -173,6 +209,7 @@ void Animal::OnNewDay() {
     target_ = chosen;
     targetAction_ = chosen->action;
     PlaceAt(chosen->GetTransform().Position(), LimitAngle(chosen->GetTransform().EulerAngles().y));
+    if (animator_) animator_->ResetState();
 }
 
 // --- box and positions --------------------------------------------------------
@@ -240,6 +277,7 @@ BoxPosition* Animal::ChooseNextPosition() const {
 void Animal::OnActionFinished(bool _idle) {
     AnimalBox* b = box();
     if (!b) return;
+    if (animator_ && animator_->GetBool("stroke")) return;
     if (busy_ && _idle && target_ && target_.Get() == b->readyPosition.Get()) return;
     if (IsPlayerInBox()) {
         if (targetAction_ == AnimalActionType::ready) {
@@ -257,11 +295,62 @@ void Animal::OnActionFinished(bool _idle) {
     }
 }
 
+int Animal::DrawIdleAction() const { return engine::Random::Range(1, 4); }
+
+void Animal::OnActionStarted(AnimalState _state) {
+    if (_state != AnimalState::idle1 && _state != AnimalState::idle2 && _state != AnimalState::idle3) return;
+    float m = 3.0f;
+    if (animator_) {
+        // The state being entered is the next one while a cross-fade runs.
+        const auto clips = animator_->IsInTransition() ? animator_->GetNextAnimatorClipInfo()
+                                                       : animator_->GetCurrentAnimatorClipInfo();
+        for (const auto& clip : clips) {
+            if (clip) m = std::max(m, clip->length);
+        }
+    }
+    idleCounter_ = engine::Random::Range(m + 0.1f, std::max(m + 0.1f, 10.0f));
+}
+
+void Animal::OnActionFinished(AnimalState _state) {
+    switch (_state) {
+    case AnimalState::ready:
+    case AnimalState::idle1:
+    case AnimalState::idle2:
+    case AnimalState::idle3:
+        OnActionFinished(true);
+        break;
+    case AnimalState::move:
+    case AnimalState::moveIn:
+    case AnimalState::undef:
+        break;
+    default:
+        OnActionFinished(false);
+        break;
+    }
+}
+
 void Animal::SetTarget(BoxPosition* _position) {
     if (!_position) return;
     target_ = _position;
     targetAction_ = _position->action;
     if (targetAction_ == AnimalActionType::ready && !IsPlayerInBox()) targetAction_ = AnimalActionType::idle;
+    if (animator_) {
+        const AnimalBox* b = box();
+        int action = 0;
+        switch (targetAction_) {
+        case AnimalActionType::ready: action = 0; break;
+        case AnimalActionType::idle: action = DrawIdleAction(); break;
+        case AnimalActionType::sleep: action = 4; break;
+        case AnimalActionType::eat: action = b && b->IsFoodAvailable() ? 5 : DrawIdleAction(); break;
+        case AnimalActionType::drink: action = b && b->IsWaterAvailable() ? 6 : DrawIdleAction(); break;
+        case AnimalActionType::special1: action = 7; break;
+        case AnimalActionType::special2: action = 8; break;
+        case AnimalActionType::special3: action = 9; break;
+        }
+        animator_->SetInteger("action", action);
+        animator_->SetInteger("moveStyle", _position->moveStyle == MoveStyle::short1 ? 1 : 0);
+        animator_->SetBool("moving", true);
+    }
     startPos_ = targetPos_;
     targetPos_ = _position->TargetPosition();
     targetRot_ = _position->TargetYaw();
@@ -282,6 +371,7 @@ void Animal::Update() {
         if (moveCounter_ >= moveDuration_) {
             moveDuration_ = -1.0f;
             PlaceAt(targetPos_, targetRot_);
+            if (animator_) animator_->SetBool("moving", false);
             idleCounter_ = engine::Random::Range(4.0f, 7.0f);
             if (targetAction_ == AnimalActionType::ready) busy_ = false;
         } else {

@@ -12,18 +12,29 @@
 // Values: weight 0..1 (0.5 ideal), health 0..1 (1 healthy), wellness 0..1,
 // condition = clamp((1 - |weight - 0.5| * 2 + health + wellness) / 3).
 // Affliction: row index while active, -1 - index once healed (animal_info.h).
+//
+// The animal's animator (on its own object) offers the triggers "feed",
+// "wrong_item" and "touch", the booleans "stroke" and "moving" and the
+// integers "action", "moveStyle" and "variation"; its states report back
+// through AnimalAnimatorEvents (OnActionStarted / OnActionFinished).
 #pragma once
 
 #include <string>
 
 #include <glm/glm.hpp>
 
+#include "engine/anim/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "game/animals/animal_info.h"
-#include "game/animals/vocabulary.h"
+#include "game/core/vocabulary.h"
 
 class AnimalBox;
+class AnimalRenderer;
 class BoxPosition;
 struct ItemData;
 
@@ -37,10 +48,19 @@ public:
     // settings (template)
     AnimalType type = AnimalType::none;
     bool rare = false;
-    std::string picAnimalType;          // texture names for the stats popup
+    engine::MaterialRef matClean;                       // the single renderer's normal and dirty-fur look
+    engine::MaterialRef matDirty;
+    engine::Ref<engine::Renderer> _renderer;            // used when there is no animalRenderer
+    engine::Ref<AnimalRenderer> animalRenderer;         // several renderers; takes precedence
+    engine::Ref<engine::Collider> itemBox;              // receives dropped snacks and medication
+    engine::Ref<engine::ParticleSystem> particleOnItemDrag;
+    engine::Ref<engine::ParticleSystem> particlesOnStroke;
+    engine::Ref<engine::ParticleSystem> particlesOnHeal;
+    std::string picAnimalType;                          // texture names for the stats popup
     std::string portrait;
-    std::string babiesTemplate;         // newborns' prefab ("" = none)
-    float moveSpeed = 1.0f;             // world units per second
+    std::string babiesTemplate;                         // newborns' prefab ("" = none)
+    engine::MaterialRef matBabies;
+    float moveSpeed = 1.0f;                             // world units per second
 
     // record
     void SetData(const AnimalInfo& _data);          // values out of range are brought back into range
@@ -53,8 +73,10 @@ public:
     bool OnItem(const ItemData& _item);             // a snack or a medication dropped on the animal
     void OnItemDrag(const ItemData* _item);         // drag started (item) or ended (null)
     void GiveRightMedicine();                       // the helper reward's medication
-    void CalculateCondition();
+    void CalculateCondition();                      // also switches the dirty-fur look
     void SetOptimalCondition();
+    // Stroke begins (true, true), pauses (true, false) and ends (false, false).
+    void OnStroke(bool _strokeMode, bool _stroking);
 
     // day
     void OnDayFinished();                           // the night
@@ -71,6 +93,9 @@ public:
     // kMaxPositionDraws draws without one (the animal stays).
     [[nodiscard]] BoxPosition* ChooseNextPosition() const;
     void OnActionFinished(bool _idle);              // decide the next move
+    // An animator state began or ended (reported by AnimalAnimatorEvents).
+    void OnActionStarted(AnimalState _state);
+    void OnActionFinished(AnimalState _state);
     [[nodiscard]] bool IsWalking() const { return moveDuration_ > 0.0f; }
     [[nodiscard]] BoxPosition* target() const;
 
@@ -101,11 +126,15 @@ public:
     [[nodiscard]] bool busy() const { return busy_; }
     void busy(bool _busy) { busy_ = _busy; }
     [[nodiscard]] bool IsDirty() const { return dirty_; }   // the dirty-fur look is shown
+    [[nodiscard]] engine::Animator* animator() const { return animator_.Get(); }
+    [[nodiscard]] float idleCounter() const { return idleCounter_; }   // seconds before the animal moves on
     [[nodiscard]] bool IsItemDragFeedbackOn() const { return dragFeedback_; }
 
 private:
     void Init();
     void PlaceAt(const glm::vec3& _position, float _yaw);
+    void ShowDirty(bool _dirty);
+    [[nodiscard]] int DrawIdleAction() const;
     [[nodiscard]] bool IsPlayerInBox() const;
 
     std::string animalName_;
@@ -125,6 +154,7 @@ private:
     bool initialized_ = false;
 
     engine::Ref<AnimalBox> box_;
+    engine::Ref<engine::Animator> animator_;
     engine::Ref<BoxPosition> target_;               // null: the box's ready position
     AnimalActionType targetAction_ = AnimalActionType::idle;
     glm::vec3 startPos_{0.0f};

@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "game/animals/animal.h"
 #include "game/animals/animal_data.h"
 #include "game/animals/box_dirt.h"
@@ -28,6 +30,7 @@ void AnimalBox::Start() {
         trashBucket->GetObject().SetActive(false);
     }
     if (clipboard && !animal) clipboard->SetActive(false);
+    itemDropLayer = engine::Layers::MaskOf(engine::Layers::NameToLayer("item_reciever"));
     if (todoMarker) todoMarker->SetActive(false);
     started_ = true;
     UpdateVisibilities();
@@ -121,7 +124,7 @@ void AnimalBox::AddAnimal(Animal* _animal) {
     SetCleaned(true);
     if (clipboard) clipboard->SetActive(true);
     SetBabies(_animal->affliction());
-    engine::Log::Info(std::string(ToString(_animal->type)) + " added to box " + Name());
+    engine::Log::Info(ToString(_animal->type) + " added to box " + Name());
 }
 
 void AnimalBox::RemoveAnimal() {
@@ -147,12 +150,15 @@ void AnimalBox::Reset() {
 }
 
 void AnimalBox::OnEnter() {
+    // Touches must reach what is inside the box.
+    if (auto* own = GetComponent<engine::Collider>()) own->SetEnabled(false);
     if (animal) animal->OnEnter();
     UpdateVisibilities();
     if (todoMarker) todoMarker->SetActive(false);
 }
 
 void AnimalBox::OnLeave() {
+    if (auto* own = GetComponent<engine::Collider>()) own->SetEnabled(true);
     if (waterHose) waterHose->SetActive(false);
     OnItemDrop();
     UpdateVisibilities();
@@ -167,12 +173,23 @@ void AnimalBox::OnItemDrag(const ItemData* _item) {
 
 void AnimalBox::OnItemDrop() { OnItemDrag(nullptr); }
 
-bool AnimalBox::OnItemDrop(const ItemData* _item, engine::Object* _hit) {
+bool AnimalBox::OnItemDrop(const ItemData* _item, const glm::vec2& _screenPosition) {
     bool result = false;
-    if (_hit && _item) {
-        if (BoxEquipment* slot = _hit->GetComponentInParent<BoxEquipment>()) {
+    engine::Object* hit = nullptr;
+    if (const engine::Camera* camera = engine::Camera::Main()) {
+        // Whole pixels, as the finger reports them.
+        const glm::vec2 pixel = glm::floor(_screenPosition);
+        engine::RaycastHit rayHit;
+        if (engine::Physics::Raycast(camera->ScreenPointToRay(pixel), kItemDropRange, itemDropLayer, rayHit)) {
+            hit = rayHit.GetObject();
+        }
+    } else {
+        engine::Log::Error("AnimalBox: OnItemDrop without a main camera");
+    }
+    if (hit && _item) {
+        if (BoxEquipment* slot = hit->GetComponentInParent<BoxEquipment>()) {
             result = slot->OnItem(_item, false);
-        } else if (Animal* target = _hit->GetComponentInParent<Animal>()) {
+        } else if (Animal* target = hit->GetComponentInParent<Animal>()) {
             result = target->OnItem(*_item);
         }
     }
@@ -244,6 +261,10 @@ bool AnimalBox::OnCleaned() {
     }
     SetCleaned(true);
     return true;
+}
+
+void AnimalBox::SetLitterAnimatorActive(bool _active) {
+    if (litter_) litter_->EnableAnimator(_active);
 }
 
 bool AnimalBox::IsHoseVisible() const { return waterHose && waterHose->ActiveSelf(); }

@@ -13,15 +13,21 @@
 //
 // The box starts (Start) by telling its slots and bucket who they belong to;
 // build its settings before the first frame.
+//
+// A dropped item is routed by a ray from the main camera through the finger
+// against the layer "item_reciever": only the colliders of the slots and the
+// animal that accept the dragged item are switched on there (OnItemDrag).
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "game/animals/animal_info.h"
-#include "game/animals/vocabulary.h"
+#include "game/core/vocabulary.h"
 
 class Animal;
 class BoxDirt;
@@ -47,6 +53,10 @@ public:
     // state
     engine::Ref<Animal> animal;
     std::vector<engine::Ref<BoxPosition>> boxPositions;
+    int itemDropLayer = 0;                             // mask of the layer "item_reciever" (set when the box starts)
+
+    // How far the drop ray reaches, world units.
+    static constexpr float kItemDropRange = 100.0f;
 
     void Start() override;
 
@@ -63,8 +73,9 @@ public:
     // items
     void OnItemDrag(const ItemData* _item);            // every slot's and the animal's drag feedback
     void OnItemDrop();                                 // all drag feedback off
-    // Routes a drop to the slot or the animal carrying (or above) `_hit`; all feedback off afterwards.
-    bool OnItemDrop(const ItemData* _item, engine::Object* _hit);
+    // Routes a drop to the slot or the animal under the screen point (pixels, origin
+    // bottom left); all feedback off afterwards. False when nothing there takes it.
+    bool OnItemDrop(const ItemData* _item, const glm::vec2& _screenPosition);
 
     // cleanliness and care
     [[nodiscard]] bool cleaned() const { return cleaned_; }
@@ -77,6 +88,7 @@ public:
     void CleanLitter();                                // fresh litter (helper reward); nothing recorded
     bool OnLitterRemoved();                            // a pile dropped in the bucket; true once all are in
     bool OnCleaned();                                  // the hose's test; true once every patch is gone
+    void SetLitterAnimatorActive(bool _active);        // held while the tray is swept
     [[nodiscard]] bool IsHoseVisible() const;
     [[nodiscard]] bool IsDecoPresent(const std::string& _itemId) const;
     [[nodiscard]] int GetLitterCharge() const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "shell/loca/loca_manager.h"
 
 float AfflictionInfo::GetRandomHealth() const { return engine::Random::Range(healthStartMin, healthStartMax); }
 
@@ -29,7 +30,11 @@ AnimalData::~AnimalData() {
     if (instance.get() == this) instance = nullptr;
 }
 
-void AnimalData::Awake() { SetEnabled(false); }
+void AnimalData::Awake() {
+    SetEnabled(false);
+    auto exists = [](const std::string& _id) { return LocaManager::Exists(_id); };
+    SetNameCounts(CountNames("NAME_MALE_", exists), CountNames("NAME_FEMALE_", exists));
+}
 
 const std::vector<std::string>& AnimalData::GetVariations(AnimalType _animal) const {
     static const std::vector<std::string> none;
@@ -58,7 +63,7 @@ int AnimalData::GetAffliction(AnimalType _animal, int _sex) const {
         if (fits) fitting.push_back(i);
     }
     if (fitting.empty()) {
-        engine::Log::Error("AnimalData: GetAffliction: no affliction for " + std::string(ToString(_animal)) +
+        engine::Log::Error("AnimalData: GetAffliction: no affliction for " + ToString(_animal) +
                            " sex " + std::to_string(_sex));
         return -1;
     }
@@ -76,7 +81,7 @@ int AnimalData::GetAdoptionID(AnimalType _type, int _sex, bool _pregnant, bool _
         fitting.push_back(i);
     }
     if (fitting.empty()) {
-        engine::Log::Error("AnimalData: GetAdoptionID: no text for " + std::string(ToString(_type)) + " sex " +
+        engine::Log::Error("AnimalData: GetAdoptionID: no text for " + ToString(_type) + " sex " +
                            std::to_string(_sex) + (_pregnant ? " pregnant" : "") + (_rare ? " rare" : ""));
         return -1;
     }
@@ -103,7 +108,7 @@ std::string AnimalData::GetAdoptionText(int _index) const {
         engine::Log::Error("AnimalData: GetAdoptionText: no text " + std::to_string(_index));
         return {};
     }
-    return adoptionTexts[static_cast<size_t>(_index)].locaID;
+    return LocaManager::GetString(adoptionTexts[static_cast<size_t>(_index)].locaID);
 }
 
 const std::vector<AnimalType>* AnimalData::GetIapAnimals(std::string_view _id) const {
@@ -138,7 +143,7 @@ std::vector<AnimalType> DeliverableAnimalTypes() {
 }
 
 std::string AnimalPrefabName(AnimalType _type, bool _rare, int _variation) {
-    return "animals/" + std::string(ToString(_type)) + (_rare ? "_rare_" : "_") + std::to_string(_variation);
+    return "animals/" + ToString(_type) + (_rare ? "_rare_" : "_") + std::to_string(_variation);
 }
 
 AfflictionData BuildDefaultAfflictions() {
@@ -170,7 +175,7 @@ AnimalAssetData BuildDefaultAnimalAssets() {
     for (int t = 0; t < static_cast<int>(AnimalType::numTypes); ++t) {
         const auto type = static_cast<AnimalType>(t);
         AnimalAssetList list;
-        list.animalName = std::string(ToString(type));
+        list.animalName = ToString(type);
         list.animalType = type;
         if (type != AnimalType::none && type != AnimalType::all) {
             list.animals = {AnimalPrefabName(type, false, 0), AnimalPrefabName(type, false, 1)};

@@ -22,7 +22,7 @@
 #include "engine/core/component.h"
 #include "engine/core/reset.h"
 #include "game/animals/animal_info.h"
-#include "game/animals/vocabulary.h"
+#include "game/core/vocabulary.h"
 
 struct AfflictionInfo {
     std::string locaID;                                // text id of its name
@@ -89,7 +89,7 @@ public:
 
     AnimalData();
     ~AnimalData() override;
-    void Awake() override;
+    void Awake() override;                             // switches itself off and counts the localised names
 
     // templates of a type; empty for an unknown type
     [[nodiscard]] const std::vector<std::string>& GetVariations(AnimalType _animal) const;

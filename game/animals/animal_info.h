@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine/core/handle.h"
-#include "game/animals/vocabulary.h"
+#include "game/core/vocabulary.h"
 
 class Animal;
 

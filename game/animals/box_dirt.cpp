@@ -3,12 +3,43 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/projector.h"
+#include "engine/render/renderer.h"
+
+namespace {
+
+engine::Renderer* RendererOf(const engine::Object* _object) {
+    return _object ? _object->GetComponent<engine::Renderer>() : nullptr;
+}
+
+} // namespace
 
 void BoxDirt::Start() {
     charge_ = 1.0f;
-    alpha_ = 1.0f;
+    matOrg_ = CurrentMaterial();
+    if (!GetComponent<engine::Projector>() && !RendererOf(visibleObject.Get()) && !GetComponent<engine::Renderer>()) {
+        engine::Log::Error("Dirt has neither projector nor renderer");
+    }
     // No per-frame work.
     SetEnabled(false);
+}
+
+engine::MaterialRef BoxDirt::CurrentMaterial() const {
+    if (const auto* projector = GetComponent<engine::Projector>()) return projector->material;
+    if (const auto* r = RendererOf(visibleObject.Get())) return r->sharedMaterial;
+    if (const auto* r = GetComponent<engine::Renderer>()) return r->sharedMaterial;
+    return nullptr;
+}
+
+void BoxDirt::PutMaterial(const engine::MaterialRef& _material) {
+    if (auto* projector = GetComponent<engine::Projector>()) {
+        projector->material = _material;
+    } else if (auto* r = RendererOf(visibleObject.Get())) {
+        r->sharedMaterial = _material;
+    } else if (auto* own = GetComponent<engine::Renderer>()) {
+        own->sharedMaterial = _material;
+    }
 }
 
 bool BoxDirt::OnClean(float _amount) {
@@ -19,28 +50,32 @@ bool BoxDirt::OnClean(float _amount) {
         charge_ = 1.0f;
         vanished = true;
     }
-    alpha_ = charge_;
+    if (matOrg_) {
+        engine::MaterialRef faded = matOrg_->Instantiate();
+        faded->color.a = charge_;
+        PutMaterial(faded);
+    }
     return vanished;
 }
 
 void BoxDirt::Restore() {
     charge_ = 1.0f;
-    alpha_ = 1.0f;
     GetObject().SetActive(true);
+    PutMaterial(matOrg_);
 }
 
 void LitterPile::Start() { fadeCounter_ = 1.0f; }
 
-void LitterPile::SetShown(bool _shown) {
-    shown_ = _shown;
-    if (pileRenderer) pileRenderer->SetEnabled(_shown);
+bool LitterPile::IsShown() const {
+    const auto* r = GetComponent<engine::Renderer>();
+    return r && r->Enabled();
 }
 
 void LitterPile::FadeOut() {
     if (!IsShown()) return;
     engine::Log::Info("FadeOut");
     fadeOut_ = true;
-    if (pileCollider) pileCollider->SetEnabled(false);
+    if (auto* collider = GetComponent<engine::BoxCollider>()) collider->SetEnabled(false);
 }
 
 void LitterPile::Update() {
@@ -49,9 +84,9 @@ void LitterPile::Update() {
     engine::Transform& t = GetTransform();
     if (fadeCounter_ < 0.0f) {
         fadeCounter_ = 1.0f;
-        if (pileCollider) pileCollider->SetEnabled(false);
+        if (auto* collider = GetComponent<engine::BoxCollider>()) collider->SetEnabled(false);
         t.localScale = glm::vec3(1.0f);
-        SetShown(false);
+        if (auto* r = GetComponent<engine::Renderer>()) r->SetEnabled(false);
     } else {
         t.localScale = glm::vec3(fadeCounter_);
     }
@@ -59,11 +94,11 @@ void LitterPile::Update() {
 
 void LitterPile::Restore(bool _rendererOnly) {
     if (_rendererOnly) {
-        SetShown(true);
+        if (auto* r = GetComponent<engine::Renderer>()) r->SetEnabled(true);
         return;
     }
     fadeOut_ = false;
     fadeCounter_ = 1.0f;
     GetTransform().localScale = glm::vec3(1.0f);
-    if (pileCollider) pileCollider->SetEnabled(true);
+    if (auto* collider = GetComponent<engine::BoxCollider>()) collider->SetEnabled(true);
 }

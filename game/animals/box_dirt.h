@@ -6,10 +6,16 @@
 //
 //   if (patch->OnClean(0.15f)) { /* gone */ }
 //   pile->FadeOut();                   // picked up: shrinks away in 0.5 s
+//
+// A patch is drawn by its own projector, else by the renderer of its
+// visibleObject, else by its own renderer; fading puts a fresh copy of the
+// starting material there with alpha = charge. A pile needs a renderer and a
+// box collider on its own object.
 #pragma once
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/render/material.h"
 
 class BoxDirt : public engine::Component {
 public:
@@ -18,32 +24,30 @@ public:
     void Start() override;
 
     bool OnClean(float _amount);                    // true when the patch vanished
-    void Restore();                                 // back at full dirt, shown
+    void Restore();                                 // back at full dirt with its starting material, shown
     [[nodiscard]] float charge() const { return charge_; }   // 1 = fully dirty
-    [[nodiscard]] float alpha() const { return alpha_; }     // strength the patch is drawn with
+    [[nodiscard]] const engine::MaterialRef& matOrg() const { return matOrg_; }
+    // The material the patch is drawn with now (null without a source).
+    [[nodiscard]] engine::MaterialRef CurrentMaterial() const;
 
 private:
+    void PutMaterial(const engine::MaterialRef& _material);
+
     float charge_ = 1.0f;
-    float alpha_ = 1.0f;
+    engine::MaterialRef matOrg_;
 };
 
 class LitterPile : public engine::Component {
 public:
-    engine::Ref<engine::Component> pileRenderer;    // the heap's look
-    engine::Ref<engine::Component> pileCollider;    // what the spade picks
-
     void Start() override;
     void Update() override;
 
-    void FadeOut();                                 // picked up (only while shown)
-    void Restore(bool _rendererOnly);
+    void FadeOut();                                 // picked up (only while its renderer is on)
+    void Restore(bool _rendererOnly);               // true: the renderer on again; false: back at rest
     [[nodiscard]] bool fadeOut() const { return fadeOut_; }
-    [[nodiscard]] bool IsShown() const { return shown_; }   // its look is on
+    [[nodiscard]] bool IsShown() const;             // its renderer is on
 
 private:
-    void SetShown(bool _shown);
-
     bool fadeOut_ = false;
-    bool shown_ = true;
     float fadeCounter_ = 1.0f;
 };

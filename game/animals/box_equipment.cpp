@@ -10,19 +10,35 @@
 #include "game/animals/item_data.h"
 #include "game/park/park_manager.h"
 
+namespace {
+
+engine::Animator* AnimatorOf(const engine::Object* _object) {
+    return _object ? _object->GetComponent<engine::Animator>() : nullptr;
+}
+
+} // namespace
+
 void BoxEquipment::Start() {
-    if (type != BoxEquipmentType::bucket) SetCharge(type == BoxEquipmentType::litter ? -1 : 0);
+    animator_ = decoObject ? AnimatorOf(decoObject.Get()) : AnimatorOf(&GetObject());
+    if (type == BoxEquipmentType::bucket) {
+        MirrorCharge();   // its box may have set the starting charge before the animator was known
+    } else {
+        SetCharge(type == BoxEquipmentType::litter ? -1 : 0);
+    }
     OnItemDrag(nullptr);
 }
 
 void BoxEquipment::OnEnable() {
-    shownCharge_ = charge_;
+    if (engine::Animator* a = animator_.Get()) {
+        a->SetInteger("charge", charge_);
+        if (forceEmpty_ && charge_ == 0) a->SetTrigger("empty");
+    }
     forceEmpty_ = false;
 }
 
 void BoxEquipment::SetBox(AnimalBox* _box) {
     box_ = _box;
-    if (type == BoxEquipmentType::bucket) charge_ = shownCharge_ = BucketStart();
+    if (type == BoxEquipmentType::bucket) SetCharge(BucketStart());
 }
 
 AnimalBox* BoxEquipment::box() const { return box_.Get(); }
@@ -32,9 +48,13 @@ int BoxEquipment::BucketStart() const {
     return ParkManager::Tuning().maxBucketCharge - piles;
 }
 
+void BoxEquipment::MirrorCharge() {
+    if (engine::Animator* a = animator_.Get()) a->SetInteger("charge", charge_);
+}
+
 bool BoxEquipment::SetCharge(int _value) {
     if (!GetObject().ActiveInHierarchy()) {
-        // Stored for later; the look catches up when the slot becomes active.
+        // Stored for later; the animator catches up when the slot becomes active.
         charge_ = _value;
         forceEmpty_ = _value == 0;
         return true;
@@ -45,13 +65,14 @@ bool BoxEquipment::SetCharge(int _value) {
         (_value == -1 && type == BoxEquipmentType::litter);
     if (!accepted) return false;
     charge_ = _value;
-    shownCharge_ = _value;
+    MirrorCharge();
     return true;
 }
 
 int BoxEquipment::GetCharge() const {
     if (!IsActiveAndEnabled()) return charge_;
-    return shownCharge_;
+    const engine::Animator* a = animator_.Get();
+    return a ? a->GetInteger("charge") : 0;
 }
 
 int BoxEquipment::MinCharge() const {
@@ -78,8 +99,15 @@ bool BoxEquipment::RestoreCharge(int _value) {
         engine::Log::Warning("BoxEquipment: charge " + std::to_string(_value) + " of " + Name() + " brought to " +
                              std::to_string(clamped));
     }
-    if (clamped == charge_ && GetObject().ActiveInHierarchy()) return true;
+    if (clamped == charge_ && GetObject().ActiveInHierarchy()) {
+        MirrorCharge();
+        return true;
+    }
     return SetCharge(clamped);
+}
+
+void BoxEquipment::EnableAnimator(bool _enable) {
+    if (engine::Animator* a = animator_.Get()) a->SetEnabled(_enable);
 }
 
 bool BoxEquipment::IsSuitableDeco(const ItemData* _item) const {
@@ -102,8 +130,11 @@ bool BoxEquipment::IsSuitableCharge(const ItemData* _item) const {
 
 void BoxEquipment::OnItemDrag(const ItemData* _item) {
     if (type == BoxEquipmentType::bucket) return;
+    engine::ParticleSystem* glow = particleOnItemDrag.Get();
     bool accepted = false;
+    bool glowing = false;
     if (IsSuitableCharge(_item)) {
+        glowing = glow && decoObject;
         if (objectOnItemDrag) objectOnItemDrag->SetActive(false);
         accepted = true;
     } else if (IsSuitableDeco(_item)) {
@@ -111,6 +142,10 @@ void BoxEquipment::OnItemDrag(const ItemData* _item) {
         accepted = true;
     } else if (objectOnItemDrag) {
         objectOnItemDrag->SetActive(false);
+    }
+    if (glow) {
+        glow->emissionEnabled = glowing;
+        if (glowing) glow->Play();
     }
     dragFeedback_ = accepted;
     if (itemBox) itemBox->SetEnabled(accepted);
@@ -122,16 +157,12 @@ bool BoxEquipment::OnItem(const ItemData* _item, bool _loading) {
     Animal* animal = box_ ? box_->animal.Get() : nullptr;
     if (_item->type == ItemType::water && type == BoxEquipmentType::water) {
         if (!decoObject || !SetCharge(charge_ + 1)) return false;
-        if (animal && charge_ == 1) {
-            animal->AddWellness(tuning.wellnessOnWater);
-        }
+        if (animal && charge_ == 1) animal->AddWellness(tuning.wellnessOnWater);
         return true;
     }
     if (_item->type == ItemType::litter && type == BoxEquipmentType::litter) {
         if (!SetCharge(1)) return false;
-        if (animal && charge_ == 1) {
-            animal->AddWellness(tuning.wellnessOnLitter);
-        }
+        if (animal && charge_ == 1) animal->AddWellness(tuning.wellnessOnLitter);
         return true;
     }
     if (_item->type == ItemType::food && type == BoxEquipmentType::food) {
@@ -156,17 +187,15 @@ bool BoxEquipment::Place(const ItemData& _item, bool _loading) {
     const int kept = charge_;
     if (decoObject) engine::Destroy(decoObject.Get());
     BoxPosition* position = placed->GetComponent<BoxPosition>();
-    if (position && position->useTemplatePosition) {
-        placed->GetTransform().SetParent(&GetTransform(), false);
-    } else {
-        placed->GetTransform().SetParent(&GetTransform(), false);
+    placed->GetTransform().SetParent(&GetTransform(), false);
+    if (!position || !position->useTemplatePosition) {
         placed->GetTransform().localPosition = glm::vec3(0.0f);
         placed->GetTransform().localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     }
     decoObject = placed;
     decoID = _item.id;
+    animator_ = AnimatorOf(placed);
     charge_ = 0;
-    shownCharge_ = 0;
     SetCharge(kept);
     if (position) {
         position->Register();
@@ -179,11 +208,11 @@ void BoxEquipment::Reset() {
     if (type == BoxEquipmentType::litter) {
         SetCharge(-1);
     } else if (type == BoxEquipmentType::bucket) {
-        charge_ = shownCharge_ = BucketStart();
+        SetCharge(BucketStart());
     } else {
         if (decoObject) engine::Destroy(decoObject.Get());
         charge_ = 0;
-        shownCharge_ = 0;
+        animator_ = nullptr;
         decoObject = nullptr;
         decoID.clear();
     }

@@ -7,6 +7,9 @@
 //   litter  -1 swept tray, 0 used, 1 fresh
 //   bucket  ParkManager::maxBucketCharge - litter piles, +1 per pile swept in
 //   sleep, deco, hose  0
+// While the slot is active its animator (the placed object's, else the
+// slot's own) mirrors the charge in its integer "charge"; the trigger
+// "empty" resets a slot that was emptied while hidden to the empty look.
 //
 //   if (slot->OnItem(water, false)) { /* bowl filled, giveWater */ }
 //   slot->RestoreCharge(savedCharge);   // a saved value, brought into range
@@ -14,9 +17,12 @@
 
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-#include "game/animals/vocabulary.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
+#include "game/core/vocabulary.h"
 
 class AnimalBox;
 struct ItemData;
@@ -31,7 +37,8 @@ public:
     float wellnessBonus = 0.0f;
     float weightBonusOverweight = 0.0f;           // nightly weight correction towards 0.5
     float weightBonusUnderweight = 0.0f;
-    engine::Ref<engine::Component> itemBox;       // drop receiver; enabled only while an accepted item is dragged
+    engine::Ref<engine::Collider> itemBox;        // drop receiver; enabled only while an accepted item is dragged
+    engine::Ref<engine::ParticleSystem> particleOnItemDrag;   // glows while an accepted charge item is dragged
     engine::Ref<engine::Object> objectOnItemDrag; // outline shown while an accepted decoration is dragged
 
     void Start() override;
@@ -43,11 +50,16 @@ public:
 
     // charge
     bool SetCharge(int _value);                   // the fill rules; false when refused
-    [[nodiscard]] int GetCharge() const;          // what the slot shows (active: the mirrored charge)
+    // Inactive slot: the stored charge; active: the animator's "charge" (0 without an animator).
+    [[nodiscard]] int GetCharge() const;
     [[nodiscard]] int charge() const { return charge_; }   // the stored value
     bool RestoreCharge(int _value);               // a saved value, clamped to the slot type's range
     [[nodiscard]] int MinCharge() const;
     [[nodiscard]] int MaxCharge() const;
+
+    // animator
+    [[nodiscard]] engine::Animator* animator() const { return animator_.Get(); }
+    void EnableAnimator(bool _enable);            // the litter tray's is held while it is swept
 
     // items
     void OnItemDrag(const ItemData* _item);       // drag feedback; null when the drag ends
@@ -61,10 +73,11 @@ public:
 private:
     [[nodiscard]] int BucketStart() const;
     bool Place(const ItemData& _item, bool _loading);
+    void MirrorCharge();
 
     engine::Ref<AnimalBox> box_;
+    engine::Ref<engine::Animator> animator_;
     int charge_ = 0;
-    int shownCharge_ = 0;                         // the charge as the slot's look shows it
     bool forceEmpty_ = false;
     bool dragFeedback_ = false;
 };

@@ -7,7 +7,8 @@
 
 void BoxPosition::Start() {
     Register();
-    SetEnabled(false);
+    // A placement in the frame the object was made keeps it on until its particles end.
+    if (!placing_) SetEnabled(false);
 }
 
 void BoxPosition::Register() {
@@ -21,7 +22,22 @@ void BoxPosition::OnDestroy() {
     if (box_) box_->RemovePosition(this);
 }
 
-void BoxPosition::OnPlaced() {}
+void BoxPosition::OnPlaced() {
+    engine::ParticleSystem* particles = particlesOnPlacing.Get();
+    if (!particles) return;
+    particles->emissionEnabled = true;
+    particles->Play();
+    placing_ = true;
+    SetEnabled(true);
+}
+
+void BoxPosition::Update() {
+    engine::ParticleSystem* particles = particlesOnPlacing.Get();
+    if (particles && particles->IsPlaying()) return;
+    if (particles) engine::Destroy(&particles->GetObject());
+    placing_ = false;
+    SetEnabled(false);
+}
 
 AnimalBox* BoxPosition::box() const { return box_.Get(); }
 

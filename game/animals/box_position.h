@@ -12,7 +12,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-#include "game/animals/vocabulary.h"
+#include "engine/render/particle_system.h"
+#include "game/core/vocabulary.h"
 
 class AnimalBox;
 
@@ -25,11 +26,14 @@ public:
     AnimalActionType action = AnimalActionType::idle;
     MoveStyle moveStyle = MoveStyle::standard;
     bool useTemplatePosition = false;                   // a placed decoration keeps its template's local pose
+    engine::Ref<engine::ParticleSystem> particlesOnPlacing;   // played once when placed, then destroyed
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
-    void OnPlaced();                                    // a decoration carrying it was placed
+    // A decoration carrying it was placed: the placing particles play and go once they stop.
+    void OnPlaced();
 
     [[nodiscard]] AnimalBox* box() const;
     [[nodiscard]] glm::vec3 TargetPosition() const;     // world position of the target
@@ -40,6 +44,7 @@ public:
 
 private:
     engine::Ref<AnimalBox> box_;
+    bool placing_ = false;
 };
 
 // Brings a yaw into (-180, 180].

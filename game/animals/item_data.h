@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "game/animals/vocabulary.h"
+#include "game/core/vocabulary.h"
 
 struct ItemData {
     std::string id;                                    // unique; saved by the item bar and in a slot's decoID

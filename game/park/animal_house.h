@@ -9,7 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-#include "game/animals/vocabulary.h"
+#include "game/core/vocabulary.h"
 
 class AnimalBox;
 

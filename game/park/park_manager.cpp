@@ -160,7 +160,7 @@ bool ParkManager::AddAnimal(const AnimalInfo& _data, bool /*_silent*/) {
             return true;
         }
     }
-    engine::Log::Error("ParkManager- AddAnimal: no free box found for " + std::string(ToString(_data.animalType)));
+    engine::Log::Error("ParkManager- AddAnimal: no free box found for " + ToString(_data.animalType));
     return false;
 }
 
@@ -246,7 +246,7 @@ engine::Object* ParkManager::GetTutorialTarget(TutorialTarget _target) const {
         const AnimalHouse* house = GetHouse(AnimalType::skunk);
         if (house && !house->boxes.empty() && house->boxes.front()) return &house->boxes.front()->GetObject();
     }
-    engine::Log::Error("ParkManager: GetTutorialTarget(" + std::string(ToString(_target)) + " not found!");
+    engine::Log::Error("ParkManager: GetTutorialTarget(" + ToString(_target) + " not found!");
     return nullptr;
 }
 

@@ -21,7 +21,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/reset.h"
 #include "game/animals/animal_info.h"
-#include "game/animals/vocabulary.h"
+#include "game/core/vocabulary.h"
 #include "game/core/savedata.h"
 
 class Animal;

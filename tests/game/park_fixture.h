@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "game/animals/animal.h"
 #include "game/animals/animal_box.h"
 #include "game/animals/animal_data.h"
@@ -20,6 +22,9 @@ protected:
         catalogue = engine::CreateObject("AnimalData")->AddComponent<AnimalData>();
         BuildParkHouses(*park);
         items = BuildItemTable();
+        engine::Object* eye = engine::CreateObject("MainCamera");
+        eye->SetTag("MainCamera");
+        camera = eye->AddComponent<engine::Camera>();
         Frame();
     }
 
@@ -55,7 +60,32 @@ protected:
         return box->animal.Get();
     }
 
+    // The main camera above the box, looking in, as it stands while the player is in the box.
+    void LookInto(const AnimalBox* _box) const {
+        const glm::vec3 centre = _box->GetTransform().Position();
+        camera->GetTransform().SetPosition(centre + glm::vec3(0.0f, 7.0f, -6.0f));
+        camera->GetTransform().LookAt(centre);
+    }
+
+    // Where the middle of a drop receiver appears on screen.
+    glm::vec2 ScreenPoint(const engine::Collider* _receiver) const {
+        glm::vec3 centre = _receiver->GetTransform().Position();
+        if (const auto* box = dynamic_cast<const engine::BoxCollider*>(_receiver)) {
+            centre = _receiver->GetTransform().TransformPoint(box->center);
+        }
+        const glm::vec3 screen = camera->WorldToScreenPoint(centre);
+        return {screen.x, screen.y};
+    }
+
+    // Drags `_item` in the box and lifts the finger over `_receiver`.
+    bool DropOn(AnimalBox* _box, const ItemData& _item, const engine::Collider* _receiver) const {
+        LookInto(_box);
+        _box->OnItemDrag(&_item);
+        return _box->OnItemDrop(&_item, ScreenPoint(_receiver));
+    }
+
     ParkManager* park = nullptr;
+    engine::Camera* camera = nullptr;
     AnimalData* catalogue = nullptr;
     std::vector<ItemData> items;
 };

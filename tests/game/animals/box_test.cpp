@@ -110,14 +110,31 @@ TEST_F(BoxTest, HosingEveryPatchCleansTheBox) {
 
 TEST_F(BoxTest, DirtFadesToHalfThenVanishes) {
     BoxDirt* patch = Vacated(AnimalType::wolf)->dirt.front().Get();
+    const engine::MaterialRef original = patch->matOrg();
+    ASSERT_NE(original, nullptr);
     struct Step { float amount; bool vanished; float charge; };
     const Step steps[] = {{0.25f, false, 0.75f}, {0.15f, false, 0.6f}, {0.15f, true, 1.0f}};
     for (const Step& s : steps) {
         EXPECT_EQ(patch->OnClean(s.amount), s.vanished);
         EXPECT_NEAR(patch->charge(), s.charge, 1e-5f);
-        EXPECT_NEAR(patch->alpha(), s.charge, 1e-5f);
+        // Each step draws with its own copy; the shared dirt material stays as it was.
+        ASSERT_NE(patch->CurrentMaterial(), original);
+        EXPECT_NEAR(patch->CurrentMaterial()->color.a, s.charge, 1e-5f);
+        EXPECT_EQ(original->color.a, 1.0f);
     }
     EXPECT_FALSE(patch->GetObject().ActiveSelf());
+    patch->Restore();
+    EXPECT_EQ(patch->CurrentMaterial(), original);
+    EXPECT_TRUE(patch->GetObject().ActiveSelf());
+}
+
+TEST_F(BoxTest, APatchWithNothingToDrawItIsReportedButStillVanishes) {
+    BoxDirt* bare = engine::CreateObject("BareDirt")->AddComponent<BoxDirt>();
+    Frame();
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "Dirt has neither projector nor renderer"));
+    EXPECT_FALSE(bare->OnClean(0.3f));
+    EXPECT_TRUE(bare->OnClean(0.3f));
+    EXPECT_FALSE(bare->GetObject().ActiveSelf());
 }
 
 TEST_F(BoxTest, APickedPileShrinksAwayInHalfASecond) {
@@ -130,6 +147,8 @@ TEST_F(BoxTest, APickedPileShrinksAwayInHalfASecond) {
     for (int i = 0; i < 20; ++i) Frame();
     EXPECT_EQ(pile->GetTransform().localScale.x, 1.0f);   // gone, scale back
     EXPECT_TRUE(pile->fadeOut());
+    EXPECT_FALSE(pile->IsShown());
+    EXPECT_FALSE(pile->GetComponent<engine::BoxCollider>()->Enabled());
 }
 
 TEST_F(BoxTest, AnOccupiedBoxCannotBeMadeUncleaned) {
@@ -219,19 +238,36 @@ TEST_F(BoxTest, AddAnimalReportsWhatItCannotBuild) {
 TEST_F(BoxTest, ADroppedItemGoesToTheSlotOrAnimalUnderTheFinger) {
     Animal* animal = Occupied(AnimalType::wolf);
     AnimalBox* box = animal->box();
+    park->EnterBox(box);
     BoxEquipment* water = box->GetEquipment(BoxEquipmentType::water);
-    box->OnItemDrag(&Item("water"));
-    EXPECT_TRUE(box->OnItemDrop(&Item("water"), water->decoObject.Get()));   // the bowl, below the slot
+    BoxEquipment* food = box->GetEquipment(BoxEquipmentType::food);
+
+    EXPECT_TRUE(DropOn(box, Item("water"), water->itemBox.Get()));
     EXPECT_EQ(water->charge(), 1);
     EXPECT_FALSE(water->IsDragFeedbackOn());
+    EXPECT_FALSE(water->itemBox->Enabled());                 // receivers are off again after the drop
 
-    EXPECT_TRUE(box->OnItemDrop(&Item("snack_fish"), &animal->GetObject()));
+    EXPECT_TRUE(DropOn(box, Item("snack_fish"), animal->itemBox.Get()));
     EXPECT_EQ(animal->numSnacks(), 1);
 
+    // Food over the water bowl: that receiver is off while food is dragged.
+    water->SetCharge(0);
+    EXPECT_FALSE(DropOn(box, Item("food"), water->itemBox.Get()));
+    EXPECT_EQ(water->charge(), 0);
+    EXPECT_EQ(food->charge(), 0);
+    EXPECT_FALSE(food->IsDragFeedbackOn());
+
+    // Nothing under the finger (a corner of the screen).
     box->OnItemDrag(&Item("food"));
-    EXPECT_FALSE(box->OnItemDrop(&Item("food"), nullptr));                  // nothing hit
-    EXPECT_FALSE(box->GetEquipment(BoxEquipmentType::food)->IsDragFeedbackOn());
-    EXPECT_FALSE(box->OnItemDrop(&Item("food"), box->clipboard.Get()));
+    EXPECT_FALSE(box->OnItemDrop(&Item("food"), {1.0f, 1.0f}));
+    EXPECT_FALSE(food->IsDragFeedbackOn());
+
+    // Without a main camera there is no ray: refused, reported.
+    camera->SetEnabled(false);
+    box->OnItemDrag(&Item("food"));
+    EXPECT_FALSE(box->OnItemDrop(&Item("food"), ScreenPoint(food->itemBox.Get())));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "AnimalBox: OnItemDrop without a main camera"));
+    EXPECT_FALSE(food->IsDragFeedbackOn());
 }
 
 TEST_F(BoxTest, AnimalStaysWhenNoPositionIsFarEnough) {

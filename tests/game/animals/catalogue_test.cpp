@@ -5,8 +5,11 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "game/animals/animal_data.h"
+#include "shell/loca/loca_manager.h"
+#include "shell/loca/loca_table.h"
 
 namespace {
 
@@ -107,11 +110,38 @@ TEST_F(CatalogueTest, GetAdoptionIdFiltersRows) {
     }
 }
 
-TEST_F(CatalogueTest, NameCountStopsAtTheFirstGap) {
-    const std::set<std::string> ids{"NAME_MALE_1", "NAME_MALE_2", "NAME_MALE_3", "NAME_MALE_5"};
-    auto exists = [&](const std::string& id) { return ids.count(id) > 0; };
-    EXPECT_EQ(AnimalData::CountNames("NAME_MALE_", exists), 3);
-    EXPECT_EQ(AnimalData::CountNames("NAME_FEMALE_", exists), 0);
+TEST(CatalogueTexts, NamesAreCountedInTheLoadedTableUpToTheFirstGap) {
+    ZembrantTools::ILocaManager::Instance().LoadFromText(R"(<?xml version="1.0" encoding="UTF-8"?>
+<language id="en"><Default>
+  <NAME_MALE_1>Bruno</NAME_MALE_1><NAME_MALE_2>Max</NAME_MALE_2><NAME_MALE_3>Finn</NAME_MALE_3>
+  <NAME_MALE_5>Otto</NAME_MALE_5><NAME_FEMALE_1>Lotte</NAME_FEMALE_1>
+  <ADOPTION_STD_1>%NAME% would love a garden.</ADOPTION_STD_1>
+</Default></language>)");
+    auto* data = engine::CreateObject("AnimalData")->AddComponent<AnimalData>();
+    EXPECT_EQ(AnimalData::numNamesMale(), 3);
+    EXPECT_EQ(AnimalData::numNamesFemale(), 1);
+    ASSERT_EQ(data->adoptionTexts.front().locaID, "ADOPTION_STD_1");
+    EXPECT_EQ(data->GetAdoptionText(0), "%NAME% would love a garden.");
+    EXPECT_EQ(data->GetAdoptionText(1), "UNKNOWN_LOCA_Default.ADOPTION_STD_2");
+}
+
+// Every text id the catalogue names is in every shipped language, and there
+// are more names per sex than the park has boxes, so animals rarely share one.
+TEST(CatalogueTexts, ShippedLanguagesHoldEveryCatalogueText) {
+    auto* data = engine::CreateObject("AnimalData")->AddComponent<AnimalData>();
+    std::vector<std::string> ids;
+    for (const AfflictionInfo& row : data->afflictions.afflictionInfo) ids.push_back(row.locaID);
+    for (const AdoptionRequest& row : data->adoptionTexts) ids.push_back(row.locaID);
+    for (const AnimalInfo& special : data->specialAnimals) ids.push_back(special.name);
+    for (const char* locale : {"en", "de"}) {
+        SCOPED_TRACE(locale);
+        const auto text = engine::Resources::LoadText(std::string("xml/loca_") + locale);
+        ASSERT_TRUE(text.has_value());
+        ZembrantTools::ILocaManager::Instance().LoadFromText(*text);
+        for (const std::string& id : ids) EXPECT_TRUE(LocaManager::Exists(id)) << id;
+        EXPECT_GT(AnimalData::CountNames("NAME_MALE_", LocaManager::Exists), 48);
+        EXPECT_GT(AnimalData::CountNames("NAME_FEMALE_", LocaManager::Exists), 48);
+    }
 }
 
 TEST_F(CatalogueTest, IapAnimalsMatchTheExactId) {

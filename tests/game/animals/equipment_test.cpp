@@ -32,6 +32,9 @@ TEST_F(EquipmentTest, SetChargeRulesPerSlotType) {
         }
         EXPECT_EQ(slot->SetCharge(c.to), c.accepted) << static_cast<int>(c.type) << ": " << c.from << "->" << c.to;
         EXPECT_EQ(slot->charge(), c.accepted ? c.to : c.from);
+        // What the slot shows is its animator's mirror of the charge.
+        ASSERT_NE(slot->animator(), nullptr);
+        EXPECT_EQ(slot->animator()->GetInteger("charge"), slot->charge());
         EXPECT_EQ(slot->GetCharge(), slot->charge());
     }
     BoxEquipment* bucket = Box(AnimalType::wolf)->trashBucket.Get();
@@ -45,12 +48,35 @@ TEST_F(EquipmentTest, BucketStartsAtCapacityLessThePiles) {
 
 TEST_F(EquipmentTest, AnInactiveSlotStoresAnyChargeForLater) {
     BoxEquipment* water = Slot(Box(AnimalType::deer), BoxEquipmentType::water);
+    ASSERT_TRUE(water->SetCharge(1));
     water->GetObject().SetActive(false);
     EXPECT_TRUE(water->SetCharge(7));
     EXPECT_EQ(water->GetCharge(), 7);
+    EXPECT_EQ(water->animator()->GetInteger("charge"), 1);   // the look waits
     EXPECT_TRUE(water->SetCharge(0));
     water->GetObject().SetActive(true);
     EXPECT_EQ(water->GetCharge(), 0);
+    EXPECT_TRUE(water->animator()->GetBool("empty"));       // emptied while hidden: the empty look
+    Frame();
+    EXPECT_FALSE(water->animator()->GetBool("empty"));
+    EXPECT_TRUE(water->animator()->GetCurrentAnimatorStateInfo().IsName("emptying"));
+
+    // Stored while hidden and not emptied: the look catches up without the trigger.
+    water->GetObject().SetActive(false);
+    water->SetCharge(1);
+    water->GetObject().SetActive(true);
+    EXPECT_EQ(water->animator()->GetInteger("charge"), 1);
+    EXPECT_FALSE(water->animator()->GetBool("empty"));
+}
+
+TEST_F(EquipmentTest, AnActiveSlotWithoutAnAnimatorShowsNoCharge) {
+    BoxEquipment* deco = Slot(Box(AnimalType::deer), BoxEquipmentType::deco);
+    ASSERT_EQ(deco->animator(), nullptr);
+    deco->GetObject().SetActive(false);
+    deco->SetCharge(1);
+    deco->GetObject().SetActive(true);
+    EXPECT_EQ(deco->charge(), 1);
+    EXPECT_EQ(deco->GetCharge(), 0);
 }
 
 TEST_F(EquipmentTest, RestoredChargesAreClampedToTheSlotsRange) {
@@ -189,18 +215,74 @@ TEST_F(EquipmentTest, APlacedBedBecomesAPositionOfTheBox) {
     EXPECT_EQ(sleep->decoObject->GetComponent<BoxPosition>()->box(), box);
 }
 
+TEST_F(EquipmentTest, PlacingParticlesPlayOnceAndGoButNotWhenLoading) {
+    BoxEquipment* deco = Slot(Box(AnimalType::wolf), BoxEquipmentType::deco);
+    for (bool loading : {false, true}) {
+        SCOPED_TRACE(loading ? "loading" : "placed by the player");
+        ASSERT_TRUE(deco->OnItem(&Item("toy_log"), loading));
+        BoxPosition* position = deco->decoObject->GetComponent<BoxPosition>();
+        engine::Ref<engine::ParticleSystem> particles = position->particlesOnPlacing;
+        ASSERT_TRUE(particles);
+        EXPECT_EQ(particles->IsPlaying(), !loading);
+        for (int i = 0; i < 90; ++i) Frame();              // longer than the particles live
+        EXPECT_EQ(static_cast<bool>(particles), loading);  // played ones are destroyed
+        EXPECT_FALSE(position->Enabled());
+    }
+}
+
+TEST_F(EquipmentTest, ANewBowlTakesOverTheLookOfTheCharge) {
+    BoxEquipment* food = Slot(Occupied(AnimalType::wolf)->box(), BoxEquipmentType::food);
+    ASSERT_TRUE(food->OnItem(&Item("food"), false));
+    ASSERT_TRUE(food->OnItem(&Item("food"), false));
+    ASSERT_TRUE(food->OnItem(&Item("bowl_food_wood"), false));
+    EXPECT_EQ(food->animator(), food->decoObject->GetComponent<engine::Animator>());
+    EXPECT_EQ(food->GetCharge(), 2);
+}
+
 TEST_F(EquipmentTest, DragFeedbackLightsOnlyAcceptingSlots) {
     AnimalBox* box = Box(AnimalType::wolf);
-    box->OnItemDrag(&Item("water"));
-    for (auto& slot : box->equipments) {
-        EXPECT_EQ(slot->IsDragFeedbackOn(), slot->type == BoxEquipmentType::water) << slot->Name();
-    }
-    box->OnItemDrag(&Item("bed_cushion"));
-    for (auto& slot : box->equipments) {
-        EXPECT_EQ(slot->IsDragFeedbackOn(), slot->type == BoxEquipmentType::sleep) << slot->Name();
+    struct Case {
+        const char* item;
+        BoxEquipmentType accepting;
+        bool glow;      // charge items glow on a placed bowl or tray
+        bool outline;   // decorations show where they would go
+    };
+    const Case cases[] = {
+        {"water", BoxEquipmentType::water, true, false},
+        {"bed_cushion", BoxEquipmentType::sleep, false, true},
+        {"bowl_food_wood", BoxEquipmentType::food, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        box->OnItemDrag(&Item(c.item));
+        for (auto& slot : box->equipments) {
+            const bool accepting = slot->type == c.accepting;
+            EXPECT_EQ(slot->IsDragFeedbackOn(), accepting) << slot->Name();
+            EXPECT_EQ(slot->itemBox->Enabled(), accepting) << slot->Name();
+            if (slot->particleOnItemDrag) {
+                EXPECT_EQ(slot->particleOnItemDrag->IsEmitting(), accepting && c.glow) << slot->Name();
+            }
+            if (slot->objectOnItemDrag) {
+                EXPECT_EQ(slot->objectOnItemDrag->ActiveSelf(), accepting && c.outline) << slot->Name();
+            }
+        }
     }
     box->OnItemDrop();
-    for (auto& slot : box->equipments) EXPECT_FALSE(slot->IsDragFeedbackOn());
+    for (auto& slot : box->equipments) {
+        EXPECT_FALSE(slot->IsDragFeedbackOn());
+        EXPECT_FALSE(slot->itemBox->Enabled());
+        if (slot->particleOnItemDrag) {
+            EXPECT_FALSE(slot->particleOnItemDrag->IsEmitting());
+        }
+    }
+}
+
+TEST_F(EquipmentTest, WaterDoesNotGlowWithoutABowl) {
+    BoxEquipment* water = Slot(Box(AnimalType::wolf), BoxEquipmentType::water);
+    water->Reset();
+    water->OnItemDrag(&Item("water"));
+    EXPECT_TRUE(water->itemBox->Enabled());                  // still a receiver: the drop is refused there
+    EXPECT_FALSE(water->particleOnItemDrag->IsEmitting());
 }
 
 } // namespace
