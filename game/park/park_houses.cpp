@@ -153,7 +153,8 @@ BoxEquipment* AddSlot(engine::Object* _box, std::string _name, glm::vec3 _local,
     if (_type != BoxEquipmentType::bucket) {
         slot->itemBox = AddItemBox(o, {1.2f, 0.6f, 1.2f}, {0.0f, 0.3f, 0.0f});
     }
-    if (_type == BoxEquipmentType::water || _type == BoxEquipmentType::food || _type == BoxEquipmentType::litter) {
+    if (_type == BoxEquipmentType::water || _type == BoxEquipmentType::food) {
+        // Only a placed bowl glows, so the tray has none.
         slot->particleOnItemDrag = AddParticles(o, "DragGlow", true);
     }
     if (_type == BoxEquipmentType::water || _type == BoxEquipmentType::food || _type == BoxEquipmentType::sleep ||

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "game/animals/animal.h"
 #include "game/animals/animal_box.h"
 #include "game/animals/animal_data.h"
@@ -241,10 +242,12 @@ void ParkManager::CamAtTarget(CamState _state) {
 
 // --- tutorial -----------------------------------------------------------------
 
-engine::Object* ParkManager::GetTutorialTarget(TutorialTarget _target) const {
+engine::Collider* ParkManager::GetTutorialTarget(TutorialTarget _target) const {
     if (_target == TutorialTarget::box) {
         const AnimalHouse* house = GetHouse(AnimalType::skunk);
-        if (house && !house->boxes.empty() && house->boxes.front()) return &house->boxes.front()->GetObject();
+        if (house && !house->boxes.empty() && house->boxes.front()) {
+            return house->boxes.front()->GetComponent<engine::Collider>();
+        }
     }
     engine::Log::Error("ParkManager: GetTutorialTarget(" + ToString(_target) + " not found!");
     return nullptr;

@@ -24,6 +24,10 @@
 #include "game/core/vocabulary.h"
 #include "game/core/savedata.h"
 
+namespace engine {
+class Collider;
+}
+
 class Animal;
 class AnimalBox;
 class AnimalHouse;
@@ -101,7 +105,8 @@ public:
     static void CamAtTarget(CamState _state);                        // interiors off that cannot be seen
 
     // tutorial
-    [[nodiscard]] engine::Object* GetTutorialTarget(TutorialTarget _target) const;
+    // The first skunk box's collider for `box`; null (logged) for any other target.
+    [[nodiscard]] engine::Collider* GetTutorialTarget(TutorialTarget _target) const;
 
     // save
     std::string GetSaveData() override;

@@ -109,7 +109,9 @@ TEST_F(ParkManagerTest, EnteringAndLeavingBoxes) {
 }
 
 TEST_F(ParkManagerTest, TutorialTargetIsTheFirstSkunkBox) {
-    EXPECT_EQ(park->GetTutorialTarget(TutorialTarget::box), &Box(AnimalType::skunk)->GetObject());
+    engine::Collider* target = park->GetTutorialTarget(TutorialTarget::box);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(&target->GetObject(), &Box(AnimalType::skunk)->GetObject());
     EXPECT_EQ(park->GetTutorialTarget(TutorialTarget::btnShop), nullptr);
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "ParkManager: GetTutorialTarget(btnShop not found!"));
 }
