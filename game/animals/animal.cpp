@@ -191,6 +191,7 @@ void Animal::OnDayFinished() {
 void Animal::OnNewDay() {
     busy_ = false;
     moveDuration_ = -1.0f;
+    if (animator_) animator_->SetBool("moving", false);
     targetAction_ = AnimalActionType::idle;
     AnimalBox* b = box();
     if (!b) return;
@@ -254,7 +255,9 @@ bool Animal::OnEnter() {
         SetBusy();
         return false;
     }
-    if (targetAction_ != AnimalActionType::ready) return false;
+    // The position counts, not the idling the animal does there while nobody watches.
+    if (!target_ || target_->action != AnimalActionType::ready) return false;
+    targetAction_ = AnimalActionType::ready;
     busy_ = false;
     return true;
 }

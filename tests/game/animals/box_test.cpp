@@ -283,6 +283,17 @@ TEST_F(BoxTest, AnimalStaysWhenNoPositionIsFarEnough) {
     EXPECT_FALSE(animal->IsWalking());
 }
 
+TEST_F(BoxTest, AnAnimalStandingAtTheReadyPlaceIsReadyAtOnce) {
+    Animal* animal = Occupied(AnimalType::wolf);        // a new animal stands at the ready place
+    AnimalBox* box = animal->box();
+    park->EnterBox(box);
+    EXPECT_FALSE(animal->busy());
+    EXPECT_FALSE(animal->IsWalking());
+    animal->OnActionFinished(true);                    // it waits there while the player is in
+    EXPECT_FALSE(animal->IsWalking());
+    EXPECT_EQ(animal->target(), box->readyPosition.Get());
+}
+
 TEST_F(BoxTest, OutsideThePlayersBoxTheAnimalWandersAndComesWhenEntered) {
     Animal* animal = Occupied(AnimalType::wolf);
     AnimalBox* box = animal->box();
