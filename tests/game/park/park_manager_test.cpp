@@ -98,8 +98,11 @@ TEST_F(ParkManagerTest, EnteringAndLeavingBoxes) {
     EXPECT_EQ(ParkManager::actAnimalBox(), nullptr);
     park->EnterBox(a);
     EXPECT_EQ(ParkManager::actAnimalBox(), a);
+    // Inside, the box's own collider is off so that touches reach what is in it.
+    EXPECT_FALSE(a->GetComponent<engine::Collider>()->Enabled());
     park->EnterBox(b);
     EXPECT_EQ(ParkManager::actAnimalBox(), b);
+    EXPECT_TRUE(a->GetComponent<engine::Collider>()->Enabled());
     park->GotoAnimalHouse(AnimalType::none);              // no such house: stays in the box
     EXPECT_EQ(ParkManager::actAnimalBox(), b);
     park->GotoAnimalHouse(AnimalType::owl);
