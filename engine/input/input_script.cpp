@@ -8,18 +8,17 @@
 namespace engine {
 
 InputScript::InputScript(HeadlessHost& host) : queue_(std::make_shared<Queue>()) {
-    queue_->baseFrame = Time::FrameCount();
     host.AddScript([queue = queue_](int frame) {
-        const int local = frame - queue->baseFrame;
         // Events of one frame apply in the order they were queued.
         for (const Event& e : queue->events) {
-            if (e.frame == local) e.apply();
+            if (e.frame == frame) e.apply();
         }
+        std::erase_if(queue->events, [frame](const Event& e) { return e.frame <= frame; });
     });
 }
 
 InputScript& InputScript::Add(int frame, std::function<void()> apply) {
-    queue_->events.push_back({frame, std::move(apply)});
+    queue_->events.push_back({Time::FrameCount() + frame, std::move(apply)});
     return *this;
 }
 
@@ -69,12 +68,6 @@ InputScript& InputScript::Key(int frame, KeyCode key, int heldFrames) {
 
 InputScript& InputScript::Axis(int frame, std::string name, float value) {
     return Add(frame, [=] { Input::SetAxis(name, value); });
-}
-
-int InputScript::LastFrame() const {
-    int last = 0;
-    for (const Event& e : queue_->events) last = std::max(last, e.frame);
-    return last;
 }
 
 } // namespace engine

@@ -2,7 +2,7 @@
 //
 // Queues touches, keys and axes by frame and feeds them to engine::Input at
 // step 1 of each frame through HeadlessHost::AddScript. Frames count from
-// the script's creation: frame 1 is the first frame the host runs after it.
+// the moment an event is queued: frame 1 is the next frame the host runs.
 // The queue is shared with the host, so the script object may go out of
 // scope once it has been filled.
 //
@@ -48,16 +48,12 @@ public:
     InputScript& Key(int frame, KeyCode key, int heldFrames = 1);   // down, then up heldFrames later
     InputScript& Axis(int frame, std::string name, float value);
 
-    // The frame of the latest queued event (0 when none).
-    [[nodiscard]] int LastFrame() const;
-
 private:
     struct Event {
-        int frame = 0;
+        int frame = 0;                     // absolute
         std::function<void()> apply;
     };
     struct Queue {
-        int baseFrame = 0;                 // Time::FrameCount() when the script was made
         std::vector<Event> events;
     };
     InputScript& Add(int frame, std::function<void()> apply);

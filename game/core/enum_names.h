@@ -10,7 +10,7 @@
 //           {Season::undef, "undef"}, {Season::easter, "easter"}, ...});
 //   };
 //   EnumName(Season::easter);            // "easter"
-//   ToString(static_cast<Season>(99));   // "99" (undefined values print as numbers)
+//   EnumToString(static_cast<Season>(99));   // "99" (undefined values print as numbers)
 //   ParseEnum<AnimalType>("polar_fox");  // {ok, polar_fox}
 //
 // Tables list the members in declaration order. Names match exactly and
@@ -53,7 +53,7 @@ template <NamedEnum E>
 // The member's name, or the value in decimal when it is no member (how a log
 // line or an event prints any value).
 template <NamedEnum E>
-[[nodiscard]] std::string ToString(E _value) {
+[[nodiscard]] std::string EnumToString(E _value) {
     const std::string_view name = EnumName(_value);
     if (!name.empty()) return std::string(name);
     return std::to_string(static_cast<std::underlying_type_t<E>>(_value));

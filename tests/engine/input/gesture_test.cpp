@@ -204,7 +204,7 @@ TEST_F(GestureTest, DisabledRecognizerForgetsTheTouchInProgress) {
     ASSERT_EQ(events, 1);
     drag->SetEnabled(false);
     drag->SetEnabled(true);
-    script.Move(3, {0, 80}).Up(4);
+    script.Move(1, {0, 80}).Up(2);
     host.RunFrames(3);
     EXPECT_EQ(events, 1);
 }

@@ -11,7 +11,7 @@ void ExpectEveryMemberRoundTrips() {
     for (const auto& member : EnumNames<E>::members) {
         EXPECT_EQ(EnumName(member.value), member.name);
         EXPECT_EQ(EnumFromName<E>(member.name), member.value);
-        const EnumParse<E> parsed = ParseEnum<E>(ToString(member.value));
+        const EnumParse<E> parsed = ParseEnum<E>(EnumToString(member.value));
         EXPECT_EQ(parsed.status, EnumParseStatus::ok);
         EXPECT_EQ(parsed.value, member.value);
     }
@@ -59,7 +59,7 @@ TEST(Vocabulary, UndefinedValuesAndForeignNames) {
     EXPECT_TRUE(IsDefined<AnimalType>(17));
     EXPECT_FALSE(IsDefined<AnimalType>(-1));
     EXPECT_EQ(EnumName(outOfRange), "");
-    EXPECT_EQ(ToString(outOfRange), "19");
+    EXPECT_EQ(EnumToString(outOfRange), "19");
 
     struct ParseCase {
         const char* text;

@@ -1,0 +1,83 @@
+// park - runs the park scene on the headless host.
+//
+//   park [--frames N] [--seed S] [--prefs PATH]
+//
+// Registers the game's scenes, loads the park, runs N frames (default 600),
+// prints one summary line, saves the preferences and exits 0. Bad arguments:
+// a usage line on stderr and exit 2.
+#include <charconv>
+#include <cstdio>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/host/headless_host.h"
+#include "engine/storage/prefs.h"
+#include "game/core/game.h"
+#include "game/scenes/game_scenes.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: park [--frames N] [--seed S] [--prefs PATH]\n";
+
+struct Options {
+    int frames = 600;
+    uint32_t seed = 0;
+    bool seeded = false;
+    std::string prefsPath;
+};
+
+template <class T>
+bool ParseNumber(std::string_view _text, T& _out) {
+    if (_text.empty()) return false;
+    const auto [end, error] = std::from_chars(_text.data(), _text.data() + _text.size(), _out);
+    return error == std::errc{} && end == _text.data() + _text.size();
+}
+
+bool ParseOptions(int _argc, char** _argv, Options& _options) {
+    for (int i = 1; i < _argc; ++i) {
+        const std::string_view arg = _argv[i];
+        if (i + 1 >= _argc) return false;
+        const std::string_view value = _argv[++i];
+        if (arg == "--frames") {
+            if (!ParseNumber(value, _options.frames) || _options.frames < 0) return false;
+        } else if (arg == "--seed") {
+            if (!ParseNumber(value, _options.seed)) return false;
+            _options.seeded = true;
+        } else if (arg == "--prefs") {
+            if (value.empty()) return false;
+            _options.prefsPath = value;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (options.prefsPath.empty()) options.prefsPath = engine::Prefs::DefaultPath();
+    if (!engine::Prefs::Open(options.prefsPath)) {
+        std::fprintf(stderr, "park: cannot open the preferences at %s\n", options.prefsPath.c_str());
+        return 1;
+    }
+    if (options.seeded) engine::Random::Seed(options.seed);
+
+    RegisterGameScenes();
+    engine::LoadScene(kParkSceneIndex);
+    engine::HeadlessHost host;
+    host.RunFrames(options.frames);
+
+    std::printf("park: %d frames, game state %s\n", options.frames, EnumToString(Game::state.get()).c_str());
+    engine::Prefs::Save();
+    engine::Prefs::Close();
+    return 0;
+}

@@ -1,0 +1,80 @@
+// game/core/savegame.h - the save registry: the whole park as one enciphered
+// text in the preferences store.
+//
+// Every savable component (ISavedata) registers in its Awake. Saving asks each
+// for its block, joins the blocks as "<id>\n<block>\n", enciphers the text with
+// RC4 keyed by `savegameKey`, and stores its Base64 as the preference string
+// "saveData" (with "saveDataVersion" = 50). Loading happens once per run, on
+// the first entry into ingame, and hands each component its block. Until that
+// load has succeeded every save is refused, so an unloaded park can never
+// overwrite a stored game.
+//
+//   void DayManager::Awake() { Savegame::AddClass(this); }
+//   Savegame::StartGame();      // Game, on entering ingame: loads the first time
+//   Savegame::Save();           // leaving ingame, pausing in play, end of a day
+//
+// A failed load (stored text not Base64, a block id that is no number, a
+// component throwing while it reads its block, no key) is logged, leaves
+// `loaded` false and so disables saving for the run: the stored text stays as
+// it was.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/reset.h"
+#include "game/core/savedata.h"
+
+// One block of the save text.
+struct SavegameData {
+    int id = 0;
+    std::string data;
+    friend bool operator==(const SavegameData&, const SavegameData&) = default;
+};
+
+class Savegame : public engine::Component {
+public:
+    static constexpr std::string_view prefsKey = "saveData";
+    static constexpr std::string_view prefsKeyVersion = "saveDataVersion";
+    static constexpr int dataVersion = 50;
+    static constexpr std::string_view kDefaultKey = "ShelterPark-SaveKey-1";
+
+    // editor value: the cipher key (its UTF-8 bytes key RC4); must stay the
+    // same for every build that reads older saves, and must not be empty
+    std::string savegameKey{kDefaultKey};
+
+    // class-wide state
+    static inline engine::ClassStatic<Savegame*> instance{nullptr};
+    static inline engine::ClassStatic<bool> loaded{false};    // the save was loaded in this run
+
+    // registration (class-wide: components may register before this one wakes)
+    // Refused with an error line when a live component already has the id.
+    static void AddClass(ISavedata* _classInstance);
+    [[nodiscard]] static std::vector<ISavedata*> SaveClasses();        // live ones, registration order
+    [[nodiscard]] static const std::vector<SavegameData>& SaveData();  // blocks of the current text
+
+    // loading and saving
+    // On the first call of a run loads and returns true; later calls return false.
+    static bool StartGame();
+    static void Load();
+    static void Save();
+
+    // the save text: "<id>\n<data>\n" per block
+    [[nodiscard]] static std::string BuildSaveText(const std::vector<SavegameData>& _blocks);
+    // Nothing when a block id is not a decimal 32-bit integer (logged).
+    [[nodiscard]] static std::optional<std::vector<SavegameData>> ParseSaveText(std::string_view _text);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    [[nodiscard]] static bool Distribute(int _version, const std::vector<SavegameData>& _blocks, bool _newGame);
+
+    static inline engine::ClassStatic<std::vector<engine::Ref<ISavedata>>> saveClasses_{};
+    static inline engine::ClassStatic<std::vector<SavegameData>> savedata_{};
+    static inline engine::ClassStatic<bool> loadAttempted_{false};
+};
