@@ -73,7 +73,7 @@ bool AnimalBox::AddAnimal(const AnimalInfo& _data) {
         existing->GetObject().SetActive(true);
         return true;
     }
-    const std::string typeName(ToString(_data.animalType));
+    const std::string typeName(EnumToString(_data.animalType));
     std::string prefab = _data.prefab;
     if (prefab.empty()) {
         const AnimalData* catalogue = AnimalData::instance;
@@ -124,7 +124,7 @@ void AnimalBox::AddAnimal(Animal* _animal) {
     SetCleaned(true);
     if (clipboard) clipboard->SetActive(true);
     SetBabies(_animal->affliction());
-    engine::Log::Info(ToString(_animal->type) + " added to box " + Name());
+    engine::Log::Info(EnumToString(_animal->type) + " added to box " + Name());
 }
 
 void AnimalBox::RemoveAnimal() {

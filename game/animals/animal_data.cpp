@@ -63,7 +63,7 @@ int AnimalData::GetAffliction(AnimalType _animal, int _sex) const {
         if (fits) fitting.push_back(i);
     }
     if (fitting.empty()) {
-        engine::Log::Error("AnimalData: GetAffliction: no affliction for " + ToString(_animal) +
+        engine::Log::Error("AnimalData: GetAffliction: no affliction for " + EnumToString(_animal) +
                            " sex " + std::to_string(_sex));
         return -1;
     }
@@ -81,7 +81,7 @@ int AnimalData::GetAdoptionID(AnimalType _type, int _sex, bool _pregnant, bool _
         fitting.push_back(i);
     }
     if (fitting.empty()) {
-        engine::Log::Error("AnimalData: GetAdoptionID: no text for " + ToString(_type) + " sex " +
+        engine::Log::Error("AnimalData: GetAdoptionID: no text for " + EnumToString(_type) + " sex " +
                            std::to_string(_sex) + (_pregnant ? " pregnant" : "") + (_rare ? " rare" : ""));
         return -1;
     }
@@ -143,7 +143,7 @@ std::vector<AnimalType> DeliverableAnimalTypes() {
 }
 
 std::string AnimalPrefabName(AnimalType _type, bool _rare, int _variation) {
-    return "animals/" + ToString(_type) + (_rare ? "_rare_" : "_") + std::to_string(_variation);
+    return "animals/" + EnumToString(_type) + (_rare ? "_rare_" : "_") + std::to_string(_variation);
 }
 
 AfflictionData BuildDefaultAfflictions() {
@@ -175,7 +175,7 @@ AnimalAssetData BuildDefaultAnimalAssets() {
     for (int t = 0; t < static_cast<int>(AnimalType::numTypes); ++t) {
         const auto type = static_cast<AnimalType>(t);
         AnimalAssetList list;
-        list.animalName = ToString(type);
+        list.animalName = EnumToString(type);
         list.animalType = type;
         if (type != AnimalType::none && type != AnimalType::all) {
             list.animals = {AnimalPrefabName(type, false, 0), AnimalPrefabName(type, false, 1)};

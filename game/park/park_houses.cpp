@@ -84,7 +84,7 @@ void RegisterAnimal(AnimalType _type, bool _rare, int _variation, const engine::
         engine::Object* root = engine::CreateObject(name);
         root->SetLayer(Layers::kPickable);
         AddBoxCollider(root, {0.8f, 0.8f, 0.8f}, {0.0f, 0.4f, 0.0f});
-        engine::Renderer* look = AddRenderer(root, name, "animals/" + ToString(_type));
+        engine::Renderer* look = AddRenderer(root, name, "animals/" + EnumToString(_type));
         root->AddComponent<engine::AudioSource>();
         // The animal reads its animator when it is first put into a box.
         auto* animator = root->AddComponent<engine::Animator>();
@@ -93,22 +93,22 @@ void RegisterAnimal(AnimalType _type, bool _rare, int _variation, const engine::
         animal->type = _type;
         animal->rare = _rare;
         animal->matClean = look->sharedMaterial;
-        animal->matDirty = engine::LoadMaterial("animals/" + ToString(_type) + "_dirty");
+        animal->matDirty = engine::LoadMaterial("animals/" + EnumToString(_type) + "_dirty");
         animal->_renderer = look;
         animal->itemBox = AddItemBox(root, {1.0f, 1.0f, 1.0f}, {0.0f, 0.5f, 0.0f});
         animal->particleOnItemDrag = AddParticles(root, "ParticlesOnItemDrag", true);
         animal->particlesOnStroke = AddParticles(root, "ParticlesOnStroke", true);
         animal->particlesOnHeal = AddParticles(root, "ParticlesOnHeal", false);
-        animal->picAnimalType = "animaltypes/" + ToString(_type);
+        animal->picAnimalType = "animaltypes/" + EnumToString(_type);
         animal->portrait = "portraits/" + name.substr(std::string("animals/").size());
-        animal->babiesTemplate = "babies/" + ToString(_type);
-        animal->matBabies = engine::LoadMaterial("babies/" + ToString(_type));
+        animal->babiesTemplate = "babies/" + EnumToString(_type);
+        animal->matBabies = engine::LoadMaterial("babies/" + EnumToString(_type));
         return root;
     });
 }
 
 void RegisterBabies(AnimalType _type) {
-    const std::string name = "babies/" + ToString(_type);
+    const std::string name = "babies/" + EnumToString(_type);
     Register(name, [name] {
         engine::Object* root = engine::CreateObject(name);
         root->SetLayer(Layers::kPickable);
@@ -175,7 +175,7 @@ BoxEquipment* AddSlot(engine::Object* _box, std::string _name, glm::vec3 _local,
 }
 
 AnimalBox* BuildBox(engine::Object* _house, AnimalType _type, int _index, const engine::AnimatorControllerRef& _charge) {
-    engine::Object* o = Child(_house, "Box_" + ToString(_type) + "_" + std::to_string(_index),
+    engine::Object* o = Child(_house, "Box_" + EnumToString(_type) + "_" + std::to_string(_index),
                               {static_cast<float>(_index) * kBoxSpacing, 0.0f, 0.0f});
     o->SetLayer(Layers::kPickable);
     AddBoxCollider(o, {5.6f, 3.0f, 5.6f}, {0.0f, 1.5f, 0.0f});
@@ -334,7 +334,7 @@ void BuildParkHouses(ParkManager& _park) {
     int index = 0;
     for (AnimalType type : DeliverableAnimalTypes()) {
         engine::Object* o =
-            Child(root, "House_" + ToString(type), {static_cast<float>(index) * kHouseSpacing, 0.0f, 0.0f});
+            Child(root, "House_" + EnumToString(type), {static_cast<float>(index) * kHouseSpacing, 0.0f, 0.0f});
         auto* house = o->AddComponent<AnimalHouse>();
         house->animalType = type;
         house->contentObject = Child(o, "Interior", {0.0f, 0.0f, 0.0f});

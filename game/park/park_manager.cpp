@@ -161,7 +161,7 @@ bool ParkManager::AddAnimal(const AnimalInfo& _data, bool /*_silent*/) {
             return true;
         }
     }
-    engine::Log::Error("ParkManager- AddAnimal: no free box found for " + ToString(_data.animalType));
+    engine::Log::Error("ParkManager- AddAnimal: no free box found for " + EnumToString(_data.animalType));
     return false;
 }
 
@@ -249,7 +249,7 @@ engine::Collider* ParkManager::GetTutorialTarget(TutorialTarget _target) const {
             return house->boxes.front()->GetComponent<engine::Collider>();
         }
     }
-    engine::Log::Error("ParkManager: GetTutorialTarget(" + ToString(_target) + " not found!");
+    engine::Log::Error("ParkManager: GetTutorialTarget(" + EnumToString(_target) + " not found!");
     return nullptr;
 }
 

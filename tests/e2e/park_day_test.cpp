@@ -128,7 +128,7 @@ TEST(ParkDay, EveryBoxEndsTheDayCaredFor) {
         info.sex = 1;
         info.affliction = catalogue->GetAffliction(type, info.sex);
         info.health = catalogue->afflictions.afflictionInfo[static_cast<size_t>(info.affliction)].GetRandomHealth();
-        ASSERT_TRUE(park->AddAnimal(info, false)) << ToString(type);
+        ASSERT_TRUE(park->AddAnimal(info, false)) << EnumToString(type);
     }
     park->GetHouse(AnimalType::otter)->boxes[0]->RemoveAnimal();
     engine::StepFrame(1.0f / 30.0f);
@@ -144,7 +144,7 @@ TEST(ParkDay, EveryBoxEndsTheDayCaredFor) {
 
     for (AnimalBox* box : park->AllBoxes()) {
         for (ActionType action : ParkManager::kCareActions) {
-            EXPECT_TRUE(box->IsActionDone(action)) << box->Name() << " " << ToString(action);
+            EXPECT_TRUE(box->IsActionDone(action)) << box->Name() << " " << EnumToString(action);
         }
     }
     EXPECT_TRUE(park->IsEveryBoxCaredFor());

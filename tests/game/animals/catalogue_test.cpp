@@ -70,7 +70,7 @@ TEST_F(CatalogueTest, GetAfflictionPicksOnlyRowsThatFitTypeAndSex) {
     for (const Case& c : cases) {
         std::set<int> seen;
         for (int i = 0; i < 200; ++i) seen.insert(data->GetAffliction(c.type, c.sex));
-        EXPECT_EQ(seen, c.allowed) << ToString(c.type) << " sex " << c.sex;
+        EXPECT_EQ(seen, c.allowed) << EnumToString(c.type) << " sex " << c.sex;
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(CatalogueTest, GetAdoptionIdFiltersRows) {
     for (const Case& c : cases) {
         std::set<int> seen;
         for (int i = 0; i < 200; ++i) seen.insert(data->GetAdoptionID(c.type, c.sex, c.pregnant, c.rare));
-        EXPECT_EQ(seen, c.allowed) << ToString(c.type) << " sex " << c.sex;
+        EXPECT_EQ(seen, c.allowed) << EnumToString(c.type) << " sex " << c.sex;
     }
 }
 
@@ -165,14 +165,14 @@ TEST_F(CatalogueTest, ShippedTablesCoverEveryKindAndSex) {
     EXPECT_EQ(kinds.size(), 16u);
     for (AnimalType type : kinds) {
         EXPECT_EQ(data->animalAssetData.animalList[static_cast<size_t>(type)].animalType, type);
-        EXPECT_FALSE(data->GetVariations(type).empty()) << ToString(type);
-        EXPECT_FALSE(data->GetRareVariation(type).empty()) << ToString(type);
+        EXPECT_FALSE(data->GetVariations(type).empty()) << EnumToString(type);
+        EXPECT_FALSE(data->GetRareVariation(type).empty()) << EnumToString(type);
         for (int sex : {0, 1}) {
-            EXPECT_GE(data->GetAffliction(type, sex), 0) << ToString(type);
+            EXPECT_GE(data->GetAffliction(type, sex), 0) << EnumToString(type);
             for (bool rare : {false, true}) {
-                EXPECT_GE(data->GetAdoptionID(type, sex, false, rare), 0) << ToString(type);
+                EXPECT_GE(data->GetAdoptionID(type, sex, false, rare), 0) << EnumToString(type);
                 if (sex == 1) {
-                    EXPECT_GE(data->GetAdoptionID(type, sex, true, rare), 0) << ToString(type);
+                    EXPECT_GE(data->GetAdoptionID(type, sex, true, rare), 0) << EnumToString(type);
                 }
             }
         }

@@ -13,7 +13,7 @@ TEST_F(ParkManagerTest, EveryDeliverableKindHasAHouseOfBoxes) {
     EXPECT_EQ(park->houses.size(), DeliverableAnimalTypes().size());
     for (AnimalType type : DeliverableAnimalTypes()) {
         AnimalHouse* house = park->GetHouse(type);
-        ASSERT_NE(house, nullptr) << ToString(type);
+        ASSERT_NE(house, nullptr) << EnumToString(type);
         EXPECT_EQ(house->boxes.size(), static_cast<size_t>(kBoxesPerHouse));
         for (auto& box : house->boxes) {
             EXPECT_EQ(box->animalType, type);
