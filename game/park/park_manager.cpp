@@ -8,6 +8,7 @@
 #include "game/animals/animal.h"
 #include "game/animals/animal_box.h"
 #include "game/animals/animal_data.h"
+#include "game/core/savegame.h"
 #include "game/park/animal_house.h"
 
 ParkManager::ParkManager() {
@@ -18,6 +19,8 @@ ParkManager::ParkManager() {
 ParkManager::~ParkManager() {
     if (instance.get() == this) instance = nullptr;
 }
+
+void ParkManager::Awake() { Savegame::AddClass(this); }
 
 void ParkManager::Start() { s_actAnimalBox = nullptr; }
 

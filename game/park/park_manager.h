@@ -64,6 +64,7 @@ public:
 
     ParkManager();
     ~ParkManager() override;
+    void Awake() override;                           // registers with the save registry (Savegame)
     void Start() override;
 
     // The tuning of the live instance, or the defaults before there is one.

@@ -14,6 +14,7 @@
 #include "game/animals/box_dirt.h"
 #include "game/animals/box_equipment.h"
 #include "game/animals/item_data.h"
+#include "game/core/savegame.h"
 #include "game/park/animal_house.h"
 #include "game/park/park_houses.h"
 #include "game/park/park_manager.h"
@@ -102,7 +103,9 @@ private:
 TEST(ParkDay, EveryBoxEndsTheDayCaredFor) {
     engine::RegisterScene(2, "park", [] {
         engine::CreateObject("LocaManager")->AddComponent<LocaManager>();
+        engine::CreateObject("Savegame")->AddComponent<Savegame>();
         auto* park = engine::CreateObject("ParkManager")->AddComponent<ParkManager>();
+        park->saveId = 1;
         engine::CreateObject("AnimalData")->AddComponent<AnimalData>();
         engine::Object* eye = engine::CreateObject("Camera");
         eye->SetTag("MainCamera");
@@ -120,8 +123,10 @@ TEST(ParkDay, EveryBoxEndsTheDayCaredFor) {
     EXPECT_GT(AnimalData::numNamesFemale(), static_cast<int>(park->AllBoxes().size()));
     const std::vector<ItemData> items = BuildItemTable();
 
-    // A new game, then a few deliveries, one of them adopted again at once.
-    park->SetSaveData(0, "");
+    // A new game (nothing stored: the starter animal moves in), then a few
+    // deliveries, one of them adopted again at once.
+    ASSERT_TRUE(Savegame::StartGame());
+    ASSERT_EQ(park->GetNumAnimals(), 1);
     for (AnimalType type : {AnimalType::wolf, AnimalType::owl, AnimalType::horse, AnimalType::otter}) {
         AnimalInfo info;
         info.animalType = type;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "game/core/savegame.h"
 #include "tests/game/park_fixture.h"
 
 namespace {
@@ -178,6 +179,7 @@ TEST_F(ParkManagerTest, CameraHooksSwitchInteriors) {
 }
 
 TEST_F(ParkManagerTest, ANewGameMovesTheStarterAnimalIn) {
+    ASSERT_EQ(Savegame::SaveClasses(), std::vector<ISavedata*>{park});   // registered when created
     park->SetSaveData(0, "");
     const AnimalInfo& starter = catalogue->specialAnimals[1];
     AnimalBox* box = Box(starter.animalType);
