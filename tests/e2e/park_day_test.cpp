@@ -18,6 +18,7 @@
 #include "game/park/animal_house.h"
 #include "game/park/park_houses.h"
 #include "game/park/park_manager.h"
+#include "game/scenes/game_scenes.h"
 #include "shell/loca/loca_manager.h"
 
 namespace {
@@ -101,18 +102,17 @@ private:
 };
 
 TEST(ParkDay, EveryBoxEndsTheDayCaredFor) {
-    engine::RegisterScene(2, "park", [] {
+    // The park scene with its houses; the language table is loaded as the
+    // first scene would have done it.
+    engine::RegisterScene(kParkSceneIndex + 10, "park_with_houses", [] {
         engine::CreateObject("LocaManager")->AddComponent<LocaManager>();
-        engine::CreateObject("Savegame")->AddComponent<Savegame>();
+        BuildParkScene();
         auto* park = engine::CreateObject("ParkManager")->AddComponent<ParkManager>();
         park->saveId = 1;
         engine::CreateObject("AnimalData")->AddComponent<AnimalData>();
-        engine::Object* eye = engine::CreateObject("Camera");
-        eye->SetTag("MainCamera");
-        eye->AddComponent<engine::Camera>();
         BuildParkHouses(*park);
     });
-    engine::LoadScene(2);
+    engine::LoadScene("park_with_houses");
     for (int i = 0; i < 3; ++i) engine::StepFrame(1.0f / 30.0f);
     ParkManager* park = ParkManager::instance;
     AnimalData* catalogue = AnimalData::instance;
