@@ -104,15 +104,9 @@ private:
 TEST(ParkDay, EveryBoxEndsTheDayCaredFor) {
     // The park scene with its houses; the language table is loaded as the
     // first scene would have done it.
-    engine::RegisterScene(kParkSceneIndex + 10, "park_with_houses", [] {
-        engine::CreateObject("LocaManager")->AddComponent<LocaManager>();
-        BuildParkScene();
-        auto* park = engine::CreateObject("ParkManager")->AddComponent<ParkManager>();
-        park->saveId = 1;
-        engine::CreateObject("AnimalData")->AddComponent<AnimalData>();
-        BuildParkHouses(*park);
-    });
-    engine::LoadScene("park_with_houses");
+    engine::CreateObject("LocaManager")->AddComponent<LocaManager>();
+    RegisterGameScenes();
+    engine::LoadScene(kParkSceneIndex);
     for (int i = 0; i < 3; ++i) engine::StepFrame(1.0f / 30.0f);
     ParkManager* park = ParkManager::instance;
     AnimalData* catalogue = AnimalData::instance;
