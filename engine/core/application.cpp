@@ -10,6 +10,7 @@ struct AppState {
     std::string identifier = "com.veskor.shelterpark";
     bool paused = false;
     bool quit = false;
+    int targetFrameRate = -1;
 };
 AppState& State() {
     static AppState state;
@@ -18,6 +19,7 @@ AppState& State() {
 const bool kResetRegistered = (RegisterReset([] {
     State().paused = false;
     State().quit = false;
+    State().targetFrameRate = -1;
 }), true);
 } // namespace
 
@@ -27,6 +29,8 @@ const std::string& Application::Identifier() { return State().identifier; }
 void Application::SetVersion(std::string version) { State().version = std::move(version); }
 void Application::SetProductName(std::string name) { State().product = std::move(name); }
 bool Application::IsPaused() { return State().paused; }
+int Application::TargetFrameRate() { return State().targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
 void Application::Quit() { State().quit = true; }
 bool Application::QuitRequested() { return State().quit; }
 

@@ -13,6 +13,10 @@ public:
     static void SetVersion(std::string version);
     static void SetProductName(std::string name);
     [[nodiscard]] static bool IsPaused();
+    // The frame rate the host aims for; -1 (default) lets the host choose.
+    // The headless host steps a fixed time and reads it only to report it.
+    [[nodiscard]] static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
     // Asks the host to stop after this frame.
     static void Quit();
     [[nodiscard]] static bool QuitRequested();

@@ -49,6 +49,23 @@ namespace detail {
 void ResumeRoutine(Routine::Handle handle, const std::shared_ptr<RoutineState>& state);
 } // namespace detail
 
+// Flags for authoring tools; the engine only keeps them.
+enum class HideFlags : uint32_t {
+    None = 0,
+    HideInHierarchy = 1,
+    HideInInspector = 2,
+    DontSaveInEditor = 4,
+    NotEditable = 8,
+    DontSaveInBuild = 16,     // left out of built scenes
+    DontUnloadUnusedAsset = 32,
+};
+[[nodiscard]] constexpr HideFlags operator|(HideFlags a, HideFlags b) {
+    return static_cast<HideFlags>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));
+}
+[[nodiscard]] constexpr bool HasFlag(HideFlags set, HideFlags flag) {
+    return (static_cast<uint32_t>(set) & static_cast<uint32_t>(flag)) != 0;
+}
+
 class Component {
 public:
     Component();
@@ -96,6 +113,8 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
     [[nodiscard]] int RunningRoutineCount() const;
+
+    HideFlags hideFlags = HideFlags::None;
 
     // class-wide order of the per-frame passes (from kExecutionOrder)
     [[nodiscard]] int ExecutionOrder() const { return order_; }

@@ -93,7 +93,6 @@ struct WorldState {
     std::vector<LoadRequest> loads;
     std::vector<UnloadRequest> unloads;
     bool firstLoadDone = false;
-    std::vector<std::function<void()>> beforeFirstLoad;
     std::vector<std::function<void(const Scene&, LoadSceneMode)>> sceneLoaded;
 
     std::map<std::string, PrefabBuilder, std::less<>> prefabs;
@@ -112,6 +111,12 @@ WorldState& W() {
 // Module wiring survives ResetWorld, so it lives apart from the world.
 std::map<FramePoint, std::vector<std::function<void()>>>& Hooks() {
     static std::map<FramePoint, std::vector<std::function<void()>>> hooks;
+    return hooks;
+}
+
+// Start-up hooks are module wiring too: they run before the first load of every world.
+std::vector<std::function<void()>>& BeforeFirstLoadHooks() {
+    static std::vector<std::function<void()>> hooks;
     return hooks;
 }
 
@@ -722,7 +727,7 @@ void OnSceneLoaded(std::function<void(const Scene&, LoadSceneMode)> listener) {
     W().sceneLoaded.push_back(std::move(listener));
 }
 
-void BeforeFirstSceneLoad(std::function<void()> hook) { W().beforeFirstLoad.push_back(std::move(hook)); }
+void BeforeFirstSceneLoad(std::function<void()> hook) { BeforeFirstLoadHooks().push_back(std::move(hook)); }
 
 namespace {
 
@@ -745,7 +750,7 @@ void PerformLoad(const LoadRequest& request) {
     if (!entry) return;
     if (!w.firstLoadDone) {
         w.firstLoadDone = true;
-        auto hooks = w.beforeFirstLoad;
+        auto hooks = BeforeFirstLoadHooks();
         for (auto& hook : hooks) hook();
     }
     if (request.mode == LoadSceneMode::Single) {

@@ -108,7 +108,9 @@ bool SetActiveScene(const Scene& scene);
 
 // Called after every scene load (the scene and how it was loaded).
 void OnSceneLoaded(std::function<void(const Scene&, LoadSceneMode)> listener);
-// Runs once before the first scene load of the world (again after ResetWorld).
+// Runs before the first scene load of the world, and again before the first
+// load after every ResetWorld. Module wiring: registered once (from a static
+// initialiser), never forgotten.
 void BeforeFirstSceneLoad(std::function<void()> hook);
 
 // --- the frame ----------------------------------------------------------------

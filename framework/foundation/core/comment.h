@@ -12,6 +12,8 @@ namespace Veskor::Framework {
 
 class Comment : public engine::Component, public IVerify {
 public:
+    // A note never goes into a built scene.
+    void Awake() override { hideFlags = hideFlags | engine::HideFlags::DontSaveInBuild; }
     void Verify(VerifyArgs&) override {}
 
     std::string m_Text;   // the note

@@ -14,6 +14,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/color.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "framework/foundation/core/float_range.h"
@@ -56,7 +57,7 @@ using OptionalVector3 = Optional<glm::vec3>;
 using OptionalVector4 = Optional<glm::vec4>;
 using OptionalObject = Optional<engine::Ref<engine::Object>>;
 using OptionalTransform = Optional<TransformRef>;
-using OptionalColor = Optional<glm::vec4>;     // r, g, b, a in [0, 1]
+using OptionalColor = Optional<engine::Color>;
 using OptionalColor32 = Optional<glm::u8vec4>; // r, g, b, a in bytes
 using OptionalFloatRange = Optional<FloatRange>;
 

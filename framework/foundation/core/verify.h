@@ -25,7 +25,10 @@
 
 namespace engine {
 class Object;
-}
+class Animator;
+struct AnimatorController;
+enum class AnimatorParameterType;
+} // namespace engine
 
 namespace Veskor::Framework {
 
@@ -112,6 +115,12 @@ struct VerifyArgs {
     void AssertAssetGUID(VerifyContext, std::string_view /*guid*/, std::string_view, FormatArgs = {}) {}
     void AssertSceneName(VerifyContext, std::string_view /*scene*/, std::string_view, FormatArgs = {}) {}
     void AssertIsTemplate(VerifyContext, const engine::Object*, std::string_view, FormatArgs = {}) {}
+    void AssertAnimatorState(VerifyContext, const engine::Animator*, const engine::AnimatorController*,
+                             std::string_view /*state*/, std::string_view /*layer*/) {}
+    void AssertAnimatorLayer(VerifyContext, const engine::Animator*, const engine::AnimatorController*,
+                             std::string_view /*layer*/) {}
+    void AssertAnimatorParameter(VerifyContext, const engine::Animator*, const engine::AnimatorController*,
+                                 std::string_view /*parameter*/, engine::AnimatorParameterType) {}
     void LogSummary(double /*seconds*/, std::string_view /*what*/, std::string_view /*report*/) {}
 };
 

@@ -121,16 +121,15 @@ private:
     // Kept for the whole process: receivers may be destroyed during static
     // destruction and still unsubscribe.
     static TypeState& State() {
-        static TypeState* state = [] {
-            engine::RegisterReset([] { Forget(); });
-            return new TypeState;
-        }();
+        static TypeState* state = new TypeState;
         return *state;
     }
 
     static void SetUp() {
         TypeState& s = State();
         if (s.ordinary) return;
+        static const bool s_ResetRegistered = (engine::RegisterReset([] { Forget(); }), true);
+        (void)s_ResetRegistered;
         s.ordinary = std::make_shared<List>();
         s.permanent = std::make_shared<List>();
         s.resetHandler = std::make_unique<ResetMessageSystemMessageHandler>();

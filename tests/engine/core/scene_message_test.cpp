@@ -98,15 +98,24 @@ TEST(SceneTest, UnknownSceneAndTemplateLogErrors) {
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 2);
 }
 
-TEST(SceneTest, BeforeFirstLoadHookRunsOnce) {
-    int runs = 0;
-    engine::BeforeFirstSceneLoad([&] { ++runs; });
+int g_startupRuns = 0;
+
+TEST(SceneTest, BeforeFirstLoadHookRunsOncePerWorld) {
+    // Hooks are never forgotten, so this one is registered for the whole program.
+    static const bool registered = (engine::BeforeFirstSceneLoad([] { ++g_startupRuns; }), true);
+    (void)registered;
+    g_startupRuns = 0;
     engine::RegisterScene(0, "s", [] {});
     engine::LoadScene(0);
     Frame();
     engine::LoadScene(0);
     Frame();
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(g_startupRuns, 1);
+    engine::ResetWorld();
+    engine::RegisterScene(0, "s", [] {});
+    engine::LoadScene(0);
+    Frame();
+    EXPECT_EQ(g_startupRuns, 2);
 }
 
 TEST(TemplateTest, InstantiateBuildsAFreshTreeAndAwakesIt) {

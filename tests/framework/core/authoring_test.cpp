@@ -6,6 +6,8 @@
 
 #include "engine/core/reset.h"
 
+#include "framework/foundation/core/comment.h"
+#include "engine/core/world.h"
 #include "framework/foundation/core/attributes.h"
 #include "framework/foundation/core/module.h"
 #include "framework/foundation/core/module_utility.h"
@@ -101,3 +103,13 @@ TEST(AttributeProviderTest, BaseChainLoopEndsTheSearch) {
 
 } // namespace
 } // namespace Veskor::Framework
+
+namespace {
+
+TEST(CommentTest, ANoteIsKeptOutOfBuiltScenes) {
+    auto* note = engine::CreateObject("spawns")->AddComponent<Veskor::Framework::Comment>();
+    EXPECT_TRUE(engine::HasFlag(note->hideFlags, engine::HideFlags::DontSaveInBuild));
+    EXPECT_FALSE(engine::HasFlag(note->hideFlags, engine::HideFlags::HideInHierarchy));
+}
+
+} // namespace
