@@ -24,8 +24,9 @@ void Collect(const Object& object, const Canvas& owner, std::vector<Graphic*>& o
     if (!object.ActiveInHierarchy()) return;
     const Canvas* canvas = object.GetComponent<Canvas>();
     if (canvas != nullptr && canvas != &owner && canvas->Enabled() && SortsOnItsOwn(*canvas)) return;
-    for (Graphic* g : object.GetComponents<Graphic>()) {
-        if (g->Enabled()) out.push_back(g);
+    for (const auto& c : object.Components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g != nullptr && g->Enabled()) out.push_back(g);
     }
     for (const Transform* child : object.GetTransform().Children()) Collect(child->GetObject(), owner, out);
 }

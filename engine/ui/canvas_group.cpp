@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_group.h"
 
+#include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 
@@ -12,8 +13,9 @@ template <class Visit>
 void WalkGroups(const Object& object, Visit visit) {
     for (const Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
         bool stop = false;
-        for (const CanvasGroup* g : t->GetObject().GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
+        for (const auto& c : t->GetObject().Components()) {
+            const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+            if (g == nullptr || !g->Enabled()) continue;
             visit(*g);
             stop = stop || g->ignoreParentGroups;
         }

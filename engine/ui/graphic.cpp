@@ -35,8 +35,10 @@ Color Graphic::DrawColor() const {
 
 Rect Graphic::VisibleRect() const {
     const RectTransform* rt = GetRectTransform();
-    if (rt == nullptr) return {};
-    Rect visible = rt->WorldRect();
+    return rt != nullptr ? ClipToMasks(rt->WorldRect()) : Rect{};
+}
+
+Rect Graphic::ClipToMasks(Rect visible) const {
     for (const Transform* t = GetObject().GetTransform().Parent(); t != nullptr; t = t->Parent()) {
         const Object& o = t->GetObject();
         const RectMask2D* mask = o.GetComponent<RectMask2D>();
@@ -48,15 +50,17 @@ Rect Graphic::VisibleRect() const {
 
 bool Graphic::ContainsScreenPoint(glm::vec2 screenPoint) const {
     const RectTransform* rt = GetRectTransform();
-    if (rt == nullptr || !rt->WorldRect().Contains(screenPoint)) return false;
-    return VisibleRect().Contains(screenPoint);
+    if (rt == nullptr) return false;
+    const Rect world = rt->WorldRect();
+    return world.Contains(screenPoint) && ClipToMasks(world).Contains(screenPoint);
 }
 
 gui::DrawCommand Graphic::MakeCommand() const {
     gui::DrawCommand command;
     const RectTransform* rt = GetRectTransform();
-    command.rect = rt != nullptr ? ToGuiSpace(rt->WorldRect()) : Rect{};
-    command.clip = ToGuiSpace(VisibleRect());
+    const Rect world = rt != nullptr ? rt->WorldRect() : Rect{};
+    command.rect = ToGuiSpace(world);
+    command.clip = ToGuiSpace(rt != nullptr ? ClipToMasks(world) : Rect{});
     command.tint = DrawColor();
     FillCommand(command);
     return command;

@@ -56,6 +56,8 @@ protected:
     virtual void FillCommand(gui::DrawCommand& command) const = 0;
 
 private:
+    [[nodiscard]] Rect ClipToMasks(Rect rect) const;
+
     Color stateTint_ = Color::White();
 };
 

@@ -7,7 +7,9 @@
 // rectangle is the whole screen in canvas units (pixels / scaleFactor).
 // World rectangles are screen pixels, origin bottom left, y up - the space of
 // touches and engine::Screen. Each Transform::localScale scales the element
-// (and its children) about its pivot; rotation is not part of the layout.
+// (and its children) about its pivot; the Transform's position and rotation
+// are not part of the layout: move an element with anchoredPosition or
+// SetPosition here.
 //
 //   auto* rt = button->AddComponent<engine::ui::RectTransform>();
 //   rt->anchorMin = rt->anchorMax = {1, 0};          // bottom right corner

@@ -173,6 +173,13 @@ TEST_F(NavigationTest, SubmitAndCancelGoToTheSelection) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(NavigationTest, TheFirstModuleToRunSelectsTheFirstSelected) {
+    Button* start = MakeButton("start", {0, 0});
+    system->firstSelectedGameObject = &start->GetObject();
+    host.RunFrame();
+    EXPECT_EQ(Selected(), "start");
+}
+
 TEST_F(NavigationTest, SelectionEventsAndStates) {
     Button* a = MakeButton("a", {0, 0});
     Button* b = MakeButton("b", {0, 100});
