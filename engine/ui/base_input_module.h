@@ -10,7 +10,11 @@
 //
 //   class PadModule : public engine::ui::PointerInputModule {
 //   public:
-//       void Process() override { if (!SendMoveEventToSelectedObject()) ProcessTouchEvents(); }
+//       void Process() override {
+//           AxisEventData& move = GetAxisEventData(pad.x, pad.y, 0.6f);
+//           engine::ui::Execute<engine::ui::IMoveHandler>(GetEventSystem()->CurrentSelectedGameObject(), move);
+//           ProcessTouchEvents();
+//       }
 //   };
 #pragma once
 
