@@ -3,7 +3,8 @@
 // Every control records one command (a slider two: bar and thumb) in screen
 // space: pixels, origin at the top left, y down, after engine::gui::matrix and
 // the group offsets. The host draws the commands by decreasing depth, in
-// recording order within one depth (DrawOrder); tests read them.
+// recording order within one depth (DrawOrder); tests read them. Retained-UI
+// commands (engine/ui) come first in the list and are drawn under the GUI.
 //
 //   const engine::gui::DisplayList& list = engine::gui::LastFrame();
 //   const engine::gui::DrawCommand* day = list.FindText("Day 2");
@@ -22,7 +23,8 @@
 
 namespace engine::gui {
 
-enum class CommandKind { Box, Label, Button, Texture, Slider, SliderThumb };
+// UiImage and UiText come from the retained UI (engine/ui), the rest from the GUI pass.
+enum class CommandKind { Box, Label, Button, Texture, Slider, SliderThumb, UiImage, UiText };
 
 struct DrawCommand {
     CommandKind kind = CommandKind::Label;
@@ -36,7 +38,7 @@ struct DrawCommand {
     std::string texture;               // the state's background, or the drawn texture
     Color textColor = Color::White();
     StyleStateKind state = StyleStateKind::Normal;
-    float value = 0.0f;                // Slider and SliderThumb: 0..1 along the bar
+    float value = 0.0f;                // Slider and SliderThumb: 0..1 along the bar; UiImage: fill amount
 
     // text layout, copied from the style
     std::string font;                  // "" the host's default
@@ -61,7 +63,8 @@ struct DisplayList {
     // The first command drawing this texture (as picture or background), or null.
     [[nodiscard]] const DrawCommand* FindTexture(std::string_view texture) const;
     [[nodiscard]] std::vector<const DrawCommand*> All(CommandKind kind) const;
-    // Every command in the order the host draws them.
+    // Every command in the order the host draws them: retained UI first, in
+    // recording order, then the GUI by decreasing depth.
     [[nodiscard]] std::vector<const DrawCommand*> DrawOrder() const;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/gui/gui.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct PassState {
     bool inPass = false;
     DisplayList current;
     DisplayList last;
+    std::vector<DrawCommand> retained;     // recorded for the next EndPass
     std::vector<Group> groups;
 };
 
@@ -292,6 +294,11 @@ void EndPass() {
         p.groups.clear();
     }
     p.inPass = false;
+    if (!p.retained.empty()) {
+        p.current.commands.insert(p.current.commands.begin(), std::make_move_iterator(p.retained.begin()),
+                                  std::make_move_iterator(p.retained.end()));
+        p.retained.clear();
+    }
     p.last = std::move(p.current);
     p.current = DisplayList{};
 }
@@ -299,6 +306,7 @@ void EndPass() {
 bool InPass() { return P().inPass; }
 const DisplayList& LastFrame() { return P().last; }
 const DisplayList& CurrentPass() { return P().current; }
+void RecordRetained(DrawCommand command) { P().retained.push_back(std::move(command)); }
 
 // --- display list -----------------------------------------------------------------
 
@@ -340,7 +348,11 @@ std::vector<const DrawCommand*> DisplayList::DrawOrder() const {
     std::vector<const DrawCommand*> out;
     out.reserve(commands.size());
     for (const DrawCommand& c : commands) out.push_back(&c);
-    std::stable_sort(out.begin(), out.end(), [](const DrawCommand* a, const DrawCommand* b) { return a->depth > b->depth; });
+    const auto retained = [](const DrawCommand* c) { return c->kind == CommandKind::UiImage || c->kind == CommandKind::UiText; };
+    std::stable_sort(out.begin(), out.end(), [&](const DrawCommand* a, const DrawCommand* b) {
+        if (retained(a) != retained(b)) return retained(a);
+        return !retained(a) && a->depth > b->depth;
+    });
     return out;
 }
 

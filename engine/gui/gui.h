@@ -66,5 +66,8 @@ void EndPass();                      // closes open groups (error line) and publ
 [[nodiscard]] bool InPass();
 [[nodiscard]] const DisplayList& LastFrame();      // the last finished pass
 [[nodiscard]] const DisplayList& CurrentPass();    // what the running pass has drawn so far
+// The retained UI's commands for the pass that ends next, drawn under the GUI;
+// works before or inside the pass, so the two need no hook order.
+void RecordRetained(DrawCommand command);
 
 } // namespace engine::gui

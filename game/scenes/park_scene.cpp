@@ -6,7 +6,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "game/core/game.h"
+#include "game/animals/animal_data.h"
 #include "game/core/savegame.h"
+#include "game/park/park_houses.h"
+#include "game/park/park_manager.h"
 #include "game/scenes/game_scenes.h"
 #include "engine/gui/font.h"
 #include "hud/gui/flying_money.h"
@@ -16,6 +19,9 @@
 #include "shell/fonts/font_manager.h"
 
 namespace {
+
+// Block ids of the park's save text: stable across versions.
+constexpr int kParkManagerSaveId = 1;
 
 // The interface sounds: one entry per type; coins has two variants.
 std::vector<Game::SoundInfo> ParkSounds() {
@@ -84,6 +90,12 @@ void BuildParkScene() {
                                engine::LoadFont("latin_counter")});
 
     engine::CreateObject("FocusManager")->AddComponent<FocusManager>();
+
+    // The park model: the catalogue, then the houses with their boxes.
+    auto* park = engine::CreateObject("ParkManager")->AddComponent<ParkManager>();
+    park->saveId = kParkManagerSaveId;
+    engine::CreateObject("AnimalData")->AddComponent<AnimalData>();
+    BuildParkHouses(*park);
 
     engine::Object* saveObject = engine::CreateObject("Savegame");
     saveObject->AddComponent<Savegame>();

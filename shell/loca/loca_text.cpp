@@ -1,5 +1,7 @@
 #include "shell/loca/loca_text.h"
 
+#include "engine/core/log.h"
+#include "engine/ui/text.h"
 #include "shell/fonts/font_manager.h"
 #include "shell/loca/loca_manager.h"
 
@@ -11,4 +13,15 @@ std::optional<std::string> LocaText::LocalisedText() const {
 std::optional<engine::FontRef> LocaText::LocalisedFont() const {
     if (fontType == FontType::undef) return std::nullopt;
     return FontManager::GetFont(fontType);
+}
+
+void LocaText::Awake() {
+    auto* element = GetComponent<engine::ui::Text>();
+    if (element == nullptr) {
+        engine::Log::Error("LocaText: no text component found in " + Name());
+        return;
+    }
+    if (std::optional<std::string> text = LocalisedText()) element->text = *text;
+    if (std::optional<engine::FontRef> font = LocalisedFont()) element->font = *font;
+    SetEnabled(false);
 }

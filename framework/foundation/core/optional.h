@@ -11,12 +11,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/color.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/foundation/core/float_range.h"
 
 namespace Veskor::Framework {
@@ -60,5 +62,7 @@ using OptionalTransform = Optional<TransformRef>;
 using OptionalColor = Optional<engine::Color>;
 using OptionalColor32 = Optional<glm::u8vec4>; // r, g, b, a in bytes
 using OptionalFloatRange = Optional<FloatRange>;
+using OptionalRectTransform = Optional<engine::Ref<engine::ui::RectTransform>>;
+using OptionalSprite = Optional<std::string>;   // a named sprite (engine::ui::Image::sprite)
 
 } // namespace Veskor::Framework

@@ -21,6 +21,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/ui/graphic.h"
+#include "engine/ui/listeners.h"
 #include "framework/foundation/core/composite_format.h"
 
 namespace engine {
@@ -121,6 +123,9 @@ struct VerifyArgs {
                              std::string_view /*layer*/) {}
     void AssertAnimatorParameter(VerifyContext, const engine::Animator*, const engine::AnimatorController*,
                                  std::string_view /*parameter*/, engine::AnimatorParameterType) {}
+    void AssertUITextComponent(VerifyContext, const engine::ui::Graphic*, std::string_view /*fieldName*/) {}
+    template <class... Args>
+    void AssertBoundEvent(VerifyContext, const engine::ui::Listeners<Args...>&, std::string_view /*fieldName*/) {}
     void LogSummary(double /*seconds*/, std::string_view /*what*/, std::string_view /*report*/) {}
 };
 

@@ -1,3 +1,4 @@
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -5,10 +6,13 @@
 
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "framework/foundation/core/string_utility.h"
 #include "framework/foundation/core/zzz_component.h"
 #include "framework/foundation/core/zzz_list.h"
 #include "framework/foundation/core/zzz_string.h"
+#include "framework/foundation/core/zzz_text_graphic.h"
 #include "framework/foundation/core/zzz_transform.h"
 #include "framework/foundation/core/zzz_vector3.h"
 
@@ -148,3 +152,22 @@ TEST(ZzzVector3Test, DebugText) {
 
 } // namespace
 } // namespace Veskor::Framework
+
+namespace {
+
+TEST(ZzzTextGraphicTest, OnlyAPlainTextElementTakesTheText) {
+    engine::Object* label = engine::CreateObject("label");
+    auto* text = label->AddComponent<engine::ui::Text>();
+    auto* image = engine::CreateObject("picture")->AddComponent<engine::ui::Image>();
+    Veskor::Framework::ZzzTextGraphic::SetText(text, "Level 3");
+    EXPECT_EQ(text->text, "Level 3");
+    std::ostringstream builder;
+    builder << "fps " << 60;
+    Veskor::Framework::ZzzTextGraphic::SetText(text, builder);
+    EXPECT_EQ(text->text, "fps 60");
+    Veskor::Framework::ZzzTextGraphic::SetText(image, "ignored");   // not a text: nothing happens
+    Veskor::Framework::ZzzTextGraphic::SetText(nullptr, "ignored");
+    EXPECT_EQ(image->sprite, "");
+}
+
+} // namespace

@@ -35,7 +35,7 @@ protected:
         host.RunFrame();
         ASSERT_NE(Game::instance.get(), nullptr);
         game = Game::instance;
-        block = TestBlock::Create(1, "park");
+        block = TestBlock::Create(90, "park");   // an id the park scene does not use
     }
 
     // The sound clips played since the last call.
@@ -104,7 +104,8 @@ TEST_F(GameTest, PauseSavesOnlyDuringPlay) {
     block->data = "played";
     engine::SetApplicationPaused(true);
     const auto text = RC4::Decrypt(Savegame::kDefaultKey, engine::Prefs::GetString(Savegame::prefsKey));
-    EXPECT_EQ(text, "1\nplayed\n");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(text->find("90\nplayed\n"), std::string::npos) << *text;
 }
 
 TEST_F(GameTest, SoundTableRules) {

@@ -1,0 +1,389 @@
+#include "game/animals/animal.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "game/animals/animal_box.h"
+#include "game/animals/animal_data.h"
+#include "game/animals/animal_renderer.h"
+#include "game/animals/box_position.h"
+#include "game/animals/item_data.h"
+#include "game/park/park_manager.h"
+
+namespace {
+
+float Clamp01(float _v) { return std::clamp(_v, 0.0f, 1.0f); }
+
+// NaN would survive clamping and spread through every later sum.
+float SaneValue(float _v, float _fallback) { return std::isfinite(_v) ? Clamp01(_v) : _fallback; }
+
+} // namespace
+
+void Animal::Init() {
+    if (initialized_) return;
+    animator_ = GetComponent<engine::Animator>();
+    busy_ = false;
+    moveDuration_ = -1.0f;
+    targetAction_ = AnimalActionType::idle;
+    OnItemDrag(nullptr);
+    initialized_ = true;
+}
+
+// --- record -------------------------------------------------------------------
+
+void Animal::SetData(const AnimalInfo& _data) {
+    variation_ = _data.variation;
+    animalName_ = _data.name;
+    sex_ = _data.sex;
+    days_ = std::max(0, _data.days);
+    weight_ = SaneValue(_data.weight, 0.5f);
+    health_ = SaneValue(_data.health, 1.0f);
+    wellness_ = SaneValue(_data.wellness, 1.0f);
+    numSnacks_ = std::max(0, _data.numSnacks);
+    numMedication_ = std::max(0, _data.numMedication);
+    affliction_ = _data.affliction;
+    const AnimalData* catalogue = AnimalData::instance;
+    const int rows = catalogue ? catalogue->NumAfflictions() : 0;
+    if (catalogue && (affliction_ >= rows || affliction_ < HealedAffliction(rows - 1))) {
+        // An affliction the table does not know could never be cured.
+        engine::Log::Warning("Animal: affliction " + std::to_string(affliction_) + " of " + animalName_ +
+                             " unknown, healed");
+        affliction_ = HealedAffliction(0);
+    }
+    CalculateCondition();
+}
+
+AnimalInfo Animal::GetData() const {
+    AnimalInfo info;
+    info.animalType = type;
+    info.rare = rare;
+    info.days = days_;
+    info.variation = variation_;
+    info.name = animalName_;
+    info.weight = weight_;
+    info.wellness = wellness_;
+    info.health = health_;
+    info.affliction = affliction_;
+    info.numSnacks = numSnacks_;
+    info.numMedication = numMedication_;
+    info.sex = sex_;
+    return info;
+}
+
+// --- care values --------------------------------------------------------------
+
+void Animal::CalculateCondition() {
+    condition_ = Clamp01((1.0f - std::fabs((weight_ - 0.5f) * 2.0f) + health_ + wellness_) / 3.0f);
+    ShowDirty(affliction_ == AnimalData::kAfflictionDirtyFur);
+}
+
+void Animal::ShowDirty(bool _dirty) {
+    dirty_ = _dirty;
+    if (AnimalRenderer* look = animalRenderer.Get()) {
+        look->SetMaterial(_dirty);
+    } else if (engine::Renderer* r = _renderer.Get()) {
+        r->sharedMaterial = _dirty ? matDirty : matClean;
+    }
+}
+
+void Animal::SetOptimalCondition() {
+    weight_ = 0.5f;
+    health_ = 1.0f;
+    wellness_ = 1.0f;
+    condition_ = 1.0f;
+}
+
+void Animal::AddWeight(float _value) {
+    weight_ = Clamp01(weight_ + _value);
+    CalculateCondition();
+}
+
+void Animal::AddWellness(float _value) {
+    wellness_ = Clamp01(wellness_ + _value);
+    CalculateCondition();
+}
+
+bool Animal::AddHealth(float _value) {
+    health_ += _value;
+    if (health_ >= 0.99f) {
+        health_ = 1.0f;
+        if (affliction_ >= 0) {
+            affliction_ = HealedAffliction(affliction_);
+            if (AnimalBox* b = box()) b->SetBabies(affliction_);
+        }
+    }
+    CalculateCondition();
+    return affliction_ < 0;
+}
+
+bool Animal::OnItem(const ItemData& _item) {
+    if (!_item.Suits(type)) return false;
+    if (_item.type == ItemType::snack) {
+        const int n = numSnacks_;
+        numSnacks_ = n + 1;
+        const float factor = std::pow(0.5f, static_cast<float>(n));
+        AddWeight(_item.weightBonus);
+        AddWellness(factor * _item.wellnessBonus);
+        if (animator_) animator_->SetTrigger("feed");
+        SetBusy();
+        return true;
+    }
+    if (_item.IsMedication() && numMedication_ == 0 && AnimalData::instance &&
+        AnimalData::instance->IsRightMedication(affliction_, _item.type)) {
+        numMedication_ += 1;
+        AddHealth(_item.healthBonus);
+        if (particlesOnHeal) particlesOnHeal->Play();
+        return true;
+    }
+    if (animator_) animator_->SetTrigger("wrong_item");
+    SetBusy();
+    return false;
+}
+
+void Animal::OnItemDrag(const ItemData* _item) {
+    dragFeedback_ = _item && (_item->type == ItemType::snack || _item->IsMedication());
+    if (engine::ParticleSystem* glow = particleOnItemDrag.Get()) {
+        glow->emissionEnabled = dragFeedback_;
+        if (dragFeedback_) glow->Play();
+    }
+    if (itemBox) itemBox->SetEnabled(dragFeedback_);
+}
+
+void Animal::GiveRightMedicine() {
+    if (numMedication_ > 0) return;
+    numMedication_ += 1;
+    AddHealth(affliction_ == AnimalData::kAfflictionDirtyFur ? 1.0f : 0.2f);
+    if (particlesOnHeal) particlesOnHeal->Play();
+}
+
+void Animal::OnStroke(bool _strokeMode, bool _stroking) {
+    if (animator_) animator_->SetBool("stroke", _stroking);
+    if (engine::ParticleSystem* sparkle = particlesOnStroke.Get()) {
+        if (_strokeMode && _stroking) {
+            sparkle->Play();
+        } else {
+            sparkle->Stop();
+        }
+    }
+    if (_strokeMode) {
+        SetBusy();
+    } else {
+        busy_ = false;
+    }
+}
+
+// --- day ----------------------------------------------------------------------
+
+void Animal::OnDayFinished() {
+    const ParkTuning& tuning = ParkManager::Tuning();
+    days_ += 1;
+    AddWeight(-tuning.animalWeightLossPerNight);
+    AddWellness(-tuning.animalWellnessLossPerNight);
+    numSnacks_ = 0;
+    numMedication_ = 0;
+    CalculateCondition();
+}
+
+void Animal::OnNewDay() {
+    busy_ = false;
+    moveDuration_ = -1.0f;
+    if (animator_) animator_->SetBool("moving", false);
+    targetAction_ = AnimalActionType::idle;
+    AnimalBox* b = box();
+    if (!b) return;
+    BoxPosition* chosen = nullptr;
+    const int n = static_cast<int>(b->boxPositions.size());
+    for (int draw = 0; draw < kMaxPositionDraws && !chosen; ++draw) {
+        const int i = engine::Random::Range(0, n + 1);
+        BoxPosition* p = i == n ? b->readyPosition.Get() : b->boxPositions[static_cast<size_t>(i)].Get();
+        if (p && (p->action == AnimalActionType::ready || p->action == AnimalActionType::idle)) chosen = p;
+    }
+    if (!chosen) chosen = b->readyPosition.Get();
+    if (!chosen) return;
+    if (!chosen->GetObject().ActiveInHierarchy()) {
+        engine::Log::Error("Animal: position " + chosen->Name() + " is not active in the scene");
+    }
+    target_ = chosen;
+    targetAction_ = chosen->action;
+    PlaceAt(chosen->GetTransform().Position(), LimitAngle(chosen->GetTransform().EulerAngles().y));
+    if (animator_) animator_->ResetState();
+}
+
+// --- box and positions --------------------------------------------------------
+
+AnimalBox* Animal::box() const { return box_.Get(); }
+
+BoxPosition* Animal::target() const { return target_.Get(); }
+
+bool Animal::IsPlayerInBox() const { return box_ && ParkManager::actAnimalBox() == box_.Get(); }
+
+void Animal::PlaceAt(const glm::vec3& _position, float _yaw) {
+    startPos_ = targetPos_ = _position;
+    targetRot_ = _yaw;
+    GetTransform().SetPosition(_position);
+    GetTransform().SetEulerAngles({0.0f, _yaw, 0.0f});
+}
+
+void Animal::SetBox(AnimalBox* _box) {
+    Init();
+    box_ = _box;
+    GetTransform().SetParent(&_box->GetTransform(), true);
+    target_ = _box->readyPosition;
+    if (BoxPosition* ready = _box->readyPosition.Get()) {
+        PlaceAt(ready->TargetPosition(), ready->TargetYaw());
+    } else {
+        PlaceAt(_box->GetTransform().Position(), 0.0f);
+    }
+    GetObject().SetActive(true);
+}
+
+void Animal::SetBusy() {
+    if (!IsPlayerInBox()) return;
+    busy_ = true;
+}
+
+bool Animal::OnEnter() {
+    if (box_.Get() != ParkManager::actAnimalBox()) engine::Log::Error("box != ParkManager.actAnimalBox");
+    if (!GetObject().ActiveInHierarchy()) engine::Log::Error("Animal: " + Name() + " is not active in the scene");
+    AnimalBox* b = box();
+    if (IsWalking()) {
+        if (b) SetTarget(b->readyPosition.Get());
+        SetBusy();
+        return false;
+    }
+    // The position counts, not the idling the animal does there while nobody watches.
+    if (!target_ || target_->action != AnimalActionType::ready) return false;
+    targetAction_ = AnimalActionType::ready;
+    busy_ = false;
+    return true;
+}
+
+BoxPosition* Animal::ChooseNextPosition() const {
+    const AnimalBox* b = box();
+    if (!b) return nullptr;
+    const glm::vec3 current = targetPos_;
+    const int n = static_cast<int>(b->boxPositions.size());
+    for (int draw = 0; draw < kMaxPositionDraws; ++draw) {
+        const int i = engine::Random::Range(0, n + 1);
+        BoxPosition* p = i == n ? b->readyPosition.Get() : b->boxPositions[static_cast<size_t>(i)].Get();
+        if (!p) continue;
+        const glm::vec3 d = p->TargetPosition() - current;
+        if (glm::dot(d, d) >= 0.1f) return p;
+    }
+    return nullptr;
+}
+
+void Animal::OnActionFinished(bool _idle) {
+    AnimalBox* b = box();
+    if (!b) return;
+    if (animator_ && animator_->GetBool("stroke")) return;
+    if (busy_ && _idle && target_ && target_.Get() == b->readyPosition.Get()) return;
+    if (IsPlayerInBox()) {
+        if (targetAction_ == AnimalActionType::ready) {
+            busy_ = false;
+        } else {
+            SetTarget(b->readyPosition.Get());
+        }
+        return;
+    }
+    busy_ = false;
+    if (BoxPosition* next = ChooseNextPosition()) {
+        SetTarget(next);
+    } else {
+        idleCounter_ = engine::Random::Range(4.0f, 7.0f);
+    }
+}
+
+int Animal::DrawIdleAction() const { return engine::Random::Range(1, 4); }
+
+void Animal::OnActionStarted(AnimalState _state) {
+    if (_state != AnimalState::idle1 && _state != AnimalState::idle2 && _state != AnimalState::idle3) return;
+    float m = 3.0f;
+    if (animator_) {
+        // The state being entered is the next one while a cross-fade runs.
+        const auto clips = animator_->IsInTransition() ? animator_->GetNextAnimatorClipInfo()
+                                                       : animator_->GetCurrentAnimatorClipInfo();
+        for (const auto& clip : clips) {
+            if (clip) m = std::max(m, clip->length);
+        }
+    }
+    idleCounter_ = engine::Random::Range(m + 0.1f, std::max(m + 0.1f, 10.0f));
+}
+
+void Animal::OnActionFinished(AnimalState _state) {
+    switch (_state) {
+    case AnimalState::ready:
+    case AnimalState::idle1:
+    case AnimalState::idle2:
+    case AnimalState::idle3:
+        OnActionFinished(true);
+        break;
+    case AnimalState::move:
+    case AnimalState::moveIn:
+    case AnimalState::undef:
+        break;
+    default:
+        OnActionFinished(false);
+        break;
+    }
+}
+
+void Animal::SetTarget(BoxPosition* _position) {
+    if (!_position) return;
+    target_ = _position;
+    targetAction_ = _position->action;
+    if (targetAction_ == AnimalActionType::ready && !IsPlayerInBox()) targetAction_ = AnimalActionType::idle;
+    if (animator_) {
+        const AnimalBox* b = box();
+        int action = 0;
+        switch (targetAction_) {
+        case AnimalActionType::ready: action = 0; break;
+        case AnimalActionType::idle: action = DrawIdleAction(); break;
+        case AnimalActionType::sleep: action = 4; break;
+        case AnimalActionType::eat: action = b && b->IsFoodAvailable() ? 5 : DrawIdleAction(); break;
+        case AnimalActionType::drink: action = b && b->IsWaterAvailable() ? 6 : DrawIdleAction(); break;
+        case AnimalActionType::special1: action = 7; break;
+        case AnimalActionType::special2: action = 8; break;
+        case AnimalActionType::special3: action = 9; break;
+        }
+        animator_->SetInteger("action", action);
+        animator_->SetInteger("moveStyle", _position->moveStyle == MoveStyle::short1 ? 1 : 0);
+        animator_->SetBool("moving", true);
+    }
+    startPos_ = targetPos_;
+    targetPos_ = _position->TargetPosition();
+    targetRot_ = _position->TargetYaw();
+    const float distance = glm::length(targetPos_ - startPos_);
+    moveDuration_ = moveSpeed > 0.0f ? distance / moveSpeed : 0.0f;
+    SetBusy();
+    if (moveDuration_ < 0.1f) {
+        moveDuration_ = 0.1f;
+        moveCounter_ = 0.1f;
+    } else {
+        moveCounter_ = 0.0f;
+    }
+}
+
+void Animal::Update() {
+    if (moveDuration_ > 0.0f) {
+        moveCounter_ += engine::Time::DeltaTime();
+        if (moveCounter_ >= moveDuration_) {
+            moveDuration_ = -1.0f;
+            PlaceAt(targetPos_, targetRot_);
+            if (animator_) animator_->SetBool("moving", false);
+            idleCounter_ = engine::Random::Range(4.0f, 7.0f);
+            if (targetAction_ == AnimalActionType::ready) busy_ = false;
+        } else {
+            GetTransform().SetPosition(startPos_ + (targetPos_ - startPos_) * (moveCounter_ / moveDuration_));
+        }
+        return;
+    }
+    if (targetAction_ == AnimalActionType::idle || (targetAction_ == AnimalActionType::ready && !busy_)) {
+        idleCounter_ -= engine::Time::DeltaTime();
+        if (idleCounter_ < 0.0f) OnActionFinished(true);
+    }
+}

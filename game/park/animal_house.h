@@ -1,0 +1,21 @@
+// game/park/animal_house.h - one animal house of the park: its kind, its row
+// of boxes and its interior (switched off while the camera cannot see it).
+//
+//   AnimalHouse* house = ParkManager::instance->GetHouse(AnimalType::owl);
+//   AnimalBox* first = house->boxes.front();
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "game/core/vocabulary.h"
+
+class AnimalBox;
+
+class AnimalHouse : public engine::Component {
+public:
+    AnimalType animalType = AnimalType::none;
+    std::vector<engine::Ref<AnimalBox>> boxes;      // in row order
+    engine::Ref<engine::Object> contentObject;      // the interior
+};

@@ -1,0 +1,45 @@
+// game/park/park_houses.h - the park scene's animal houses and their boxes,
+// and the templates of the animals, newborns and decorations they use.
+//
+// The park scene's builder calls BuildParkHouses once, inside the scene
+// build, after it has created the ParkManager:
+//
+//   engine::RegisterScene(2, "park", [] {
+//       auto* park = engine::CreateObject("ParkManager")->AddComponent<ParkManager>();
+//       engine::CreateObject("AnimalData")->AddComponent<AnimalData>();
+//       BuildParkHouses(*park);
+//       ...
+//   });
+//
+// One house per kind that can be delivered (squirrel to otter), each with
+// kBoxesPerHouse boxes: ready position and further positions, newborn spot,
+// water, food, litter, sleep and decoration slots, trash bucket, dirt
+// patches, litter piles, clipboard, hose and to-do marker.
+//
+// Layers (engine/physics/layers.h): boxes, animals, the clipboard and
+// newborns are "pickable"; every slot and every animal has a drop receiver on
+// "item_reciever", off until an item it accepts is dragged; dirt patches lie
+// on "dirt", litter piles on "litter".
+#pragma once
+
+#include <string>
+
+#include "engine/anim/animator_controller.h"
+
+class ParkManager;
+
+inline constexpr int kBoxesPerHouse = 3;
+inline constexpr int kLitterPilesPerBox = 3;
+inline constexpr int kDirtPatchesPerBox = 3;
+
+// The animator of a slot's look: integer "charge" picks the fill state, trigger
+// "empty" plays the emptying and ends in "empty".
+[[nodiscard]] engine::AnimatorControllerRef BuildChargeController();
+// The animator of an animal: walking, the poses of the positions and the
+// reactions, each state reporting to the animal (AnimalAnimatorEvents).
+[[nodiscard]] engine::AnimatorControllerRef BuildAnimalController();
+
+// Registers the animal, newborn and decoration templates (once per world).
+void RegisterParkPrefabs();
+// Builds every house below a "Houses" object and lists them in `_park.houses`.
+void BuildParkHouses(ParkManager& _park);

@@ -1,0 +1,272 @@
+#include "game/park/park_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "game/animals/animal.h"
+#include "game/animals/animal_box.h"
+#include "game/animals/animal_data.h"
+#include "game/core/savegame.h"
+#include "game/park/animal_house.h"
+
+ParkManager::ParkManager() {
+    instance = this;
+    animalAvailable.get().fill(false);
+}
+
+ParkManager::~ParkManager() {
+    if (instance.get() == this) instance = nullptr;
+}
+
+void ParkManager::Awake() { Savegame::AddClass(this); }
+
+void ParkManager::Start() { s_actAnimalBox = nullptr; }
+
+const ParkTuning& ParkManager::Tuning() {
+    static const ParkTuning defaults;
+    const ParkManager* park = instance;
+    return park ? static_cast<const ParkTuning&>(*park) : defaults;
+}
+
+// --- boxes and the player -----------------------------------------------------
+
+AnimalBox* ParkManager::actAnimalBox() { return s_actAnimalBox.get().Get(); }
+
+void ParkManager::EnterBox(AnimalBox* _box) {
+    if (actAnimalBox()) OnLeaveBox();
+    s_actAnimalBox = engine::Ref<AnimalBox>(_box);
+    if (_box) _box->OnEnter();
+}
+
+void ParkManager::OnLeaveBox() {
+    AnimalBox* box = actAnimalBox();
+    if (!box) return;
+    box->OnLeave();
+    s_actAnimalBox = nullptr;
+}
+
+void ParkManager::EnterTutorialBox() {
+    AnimalHouse* house = GetHouse(AnimalType::squirrel);
+    if (house && !house->boxes.empty()) EnterBox(house->boxes.front());
+}
+
+void ParkManager::GotoAnimalHouse(AnimalType _type) {
+    if (!GetHouse(_type)) return;
+    OnLeaveBox();
+}
+
+AnimalHouse* ParkManager::GetHouse(AnimalType _type) const {
+    for (const auto& house : houses) {
+        if (house && house->animalType == _type) return house.Get();
+    }
+    return nullptr;
+}
+
+std::vector<AnimalBox*> ParkManager::AllBoxes() const {
+    std::vector<AnimalBox*> boxes;
+    for (const auto& house : houses) {
+        if (!house) continue;
+        for (const auto& box : house->boxes) {
+            if (box) boxes.push_back(box.Get());
+        }
+    }
+    return boxes;
+}
+
+AnimalBox* ParkManager::GetBox(int _index) const {
+    if (_index < 0) return nullptr;
+    int i = 0;
+    for (const auto& house : houses) {
+        if (!house) continue;
+        for (const auto& box : house->boxes) {
+            if (i++ == _index) return box.Get();
+        }
+    }
+    return nullptr;
+}
+
+AnimalBox* ParkManager::GetNeightbour(AnimalBox* _box, bool _left) const {
+    if (!_box) return nullptr;
+    const AnimalHouse* house = GetHouse(_box->animalType);
+    if (!house) return nullptr;
+    const auto& row = house->boxes;
+    for (size_t i = 0; i < row.size(); ++i) {
+        if (row[i].Get() != _box) continue;
+        if (_left) return i + 1 < row.size() ? row[i + 1].Get() : nullptr;
+        return i > 0 ? row[i - 1].Get() : nullptr;
+    }
+    return nullptr;
+}
+
+AnimalBox* ParkManager::FindBox(const Animal* _animal) const {
+    if (!_animal) return nullptr;
+    const AnimalHouse* house = GetHouse(_animal->type);
+    if (!house) return nullptr;
+    for (const auto& box : house->boxes) {
+        if (box && box->animal.Get() == _animal) return box.Get();
+    }
+    return nullptr;
+}
+
+// --- questions ----------------------------------------------------------------
+
+bool ParkManager::IsBoxFree(const AnimalBox* _box) const { return _box && !_box->animal && _box->cleaned(); }
+
+bool ParkManager::IsAnyBoxFree(AnimalType _animal) const {
+    for (const auto& house : houses) {
+        if (!house || house->animalType != _animal) continue;
+        for (const auto& box : house->boxes) {
+            if (IsBoxFree(box.Get())) return true;
+        }
+    }
+    return false;
+}
+
+bool ParkManager::AnimalReadyForAdoption(const Animal* _animal) const {
+    return _animal && _animal->condition() >= minAnimalConditionForOK && _animal->health() > 0.99f;
+}
+
+int ParkManager::GetNumAnimals() const {
+    const auto boxes = AllBoxes();
+    return static_cast<int>(std::count_if(boxes.begin(), boxes.end(), [](const AnimalBox* b) { return b->animal; }));
+}
+
+int ParkManager::GetNumPossibleAnimalEvents() const {
+    int n = 0;
+    for (const AnimalBox* box : AllBoxes()) {
+        if (IsBoxFree(box) || AnimalReadyForAdoption(box->animal.Get())) ++n;
+    }
+    return n;
+}
+
+bool ParkManager::IsAnimalAvailable(AnimalType /*_type*/) const { return true; }
+
+bool ParkManager::IsEveryBoxCaredFor() const {
+    for (const AnimalBox* box : AllBoxes()) {
+        for (ActionType action : kCareActions) {
+            if (!box->IsActionDone(action)) return false;
+        }
+    }
+    return true;
+}
+
+// --- adding animals -----------------------------------------------------------
+
+bool ParkManager::AddAnimal(const AnimalInfo& _data, bool /*_silent*/) {
+    for (const auto& house : houses) {
+        if (!house || house->animalType != _data.animalType) continue;
+        for (const auto& box : house->boxes) {
+            if (!IsBoxFree(box.Get())) continue;
+            if (!box->AddAnimal(_data)) return false;
+            newAnimalBox = box.Get();
+            return true;
+        }
+    }
+    engine::Log::Error("ParkManager- AddAnimal: no free box found for " + EnumToString(_data.animalType));
+    return false;
+}
+
+// --- park-wide work -----------------------------------------------------------
+
+void ParkManager::OnDayFinished() {
+    OnLeaveBox();
+    for (AnimalBox* box : AllBoxes()) box->OnDayFinished();
+    if (Animal* pending = newAnimal.instance.Get()) engine::Destroy(&pending->GetObject());
+    newAnimal = AnimalInfo{};
+    requestedHouse = -1;
+    requestedBox = -1;
+}
+
+void ParkManager::OnNewDay() {
+    for (AnimalBox* box : AllBoxes()) box->OnNewDay();
+}
+
+void ParkManager::MarkUnfinishedBoxes() {
+    const auto boxes = AllBoxes();
+    for (ActionType action : kCareActions) {
+        const bool missing =
+            std::any_of(boxes.begin(), boxes.end(), [action](const AnimalBox* b) { return !b->IsActionDone(action); });
+        if (!missing) continue;
+        for (AnimalBox* box : boxes) {
+            if (!box->IsActionDone(action)) box->SetTodo(true);
+        }
+        return;
+    }
+}
+
+void ParkManager::CleanAllBoxes() {
+    for (AnimalBox* box : AllBoxes()) {
+        if (box->animal) box->CleanLitter();
+    }
+}
+
+void ParkManager::GiveAllAnimalsMed() {
+    for (AnimalBox* box : AllBoxes()) {
+        if (Animal* animal = box->animal.Get()) animal->GiveRightMedicine();
+    }
+}
+
+// --- camera hooks -------------------------------------------------------------
+
+void ParkManager::SetInteriors(bool _on, AnimalType _except) {
+    for (const auto& house : houses) {
+        if (!house || !house->contentObject) continue;
+        if (_except != AnimalType::none && house->animalType == _except) continue;
+        house->contentObject->SetActive(_on);
+    }
+}
+
+void ParkManager::CamStarts(CamState /*_stateOld*/, CamState _stateNew) {
+    ParkManager* park = instance;
+    if (!park) return;
+    if (_stateNew == CamState::box) {
+        const AnimalBox* box = actAnimalBox();
+        AnimalHouse* house = box ? park->GetHouse(box->animalType) : nullptr;
+        if (house && house->contentObject) house->contentObject->SetActive(true);
+    } else {
+        park->SetInteriors(true, AnimalType::none);
+    }
+}
+
+void ParkManager::CamAtTarget(CamState _state) {
+    ParkManager* park = instance;
+    if (!park) return;
+    if (_state == CamState::box) {
+        const AnimalBox* box = actAnimalBox();
+        if (box) park->SetInteriors(false, box->animalType);
+    } else if (_state == CamState::transporter) {
+        park->SetInteriors(false, AnimalType::none);
+    } else {
+        park->SetInteriors(true, AnimalType::none);
+    }
+}
+
+// --- tutorial -----------------------------------------------------------------
+
+engine::Collider* ParkManager::GetTutorialTarget(TutorialTarget _target) const {
+    if (_target == TutorialTarget::box) {
+        const AnimalHouse* house = GetHouse(AnimalType::skunk);
+        if (house && !house->boxes.empty() && house->boxes.front()) {
+            return house->boxes.front()->GetComponent<engine::Collider>();
+        }
+    }
+    engine::Log::Error("ParkManager: GetTutorialTarget(" + EnumToString(_target) + " not found!");
+    return nullptr;
+}
+
+// --- save ---------------------------------------------------------------------
+
+std::string ParkManager::GetSaveData() { return {}; }
+
+void ParkManager::SetSaveData(int _version, const std::string& _in) {
+    if (_version != 0 && !_in.empty()) return;
+    // A new game: the starter animal moves in without a delivery.
+    const AnimalData* catalogue = AnimalData::instance;
+    if (!catalogue || catalogue->specialAnimals.size() < 2) {
+        engine::Log::Error("ParkManager: no starter animal in the catalogue");
+        return;
+    }
+    AddAnimal(catalogue->specialAnimals[1], true);
+}
