@@ -31,6 +31,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/core/handle.h"
 
