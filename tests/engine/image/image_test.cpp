@@ -124,8 +124,8 @@ TEST(Image, EncodingAnInvalidImageGivesNothing) {
 }
 
 TEST(Texture, PictureBecomesANamedTextureWithItsPixels) {
-    const engine::TextureRef placeholder = engine::LoadTexture("7_b1.jpg", 64, 64);
-    ASSERT_EQ(placeholder->image, nullptr);
+    const engine::TextureRef sizedOnly = engine::LoadTexture("7_b1.jpg", 64, 64);
+    ASSERT_EQ(sizedOnly->image, nullptr);
 
     const engine::TextureRef banner = engine::LoadTexture("7_b1.jpg", Checker());
     ASSERT_NE(banner, nullptr);
@@ -135,7 +135,7 @@ TEST(Texture, PictureBecomesANamedTextureWithItsPixels) {
     EXPECT_EQ(banner->image->pixels, Checker().pixels);
     EXPECT_EQ(engine::FindTexture("7_b1.jpg"), banner);
     // Holders of the earlier texture keep it.
-    EXPECT_EQ(placeholder->width, 64);
+    EXPECT_EQ(sizedOnly->width, 64);
 
     EXPECT_EQ(engine::LoadTexture("broken", engine::Image{}), nullptr);
     EXPECT_EQ(engine::FindTexture("broken"), nullptr);
