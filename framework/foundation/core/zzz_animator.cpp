@@ -1,8 +1,8 @@
 #include "framework/foundation/core/zzz_animator.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/animator.h"
 
@@ -10,7 +10,8 @@ namespace Veskor::Framework {
 namespace {
 
 bool Approximately(float _a, float _b) {
-    return std::fabs(_b - _a) < std::max(0.000001f * std::max(std::fabs(_a), std::fabs(_b)), FLT_MIN * 8.0f);
+    return std::fabs(_b - _a) < std::max(0.000001f * std::max(std::fabs(_a), std::fabs(_b)),
+                                             std::numeric_limits<float>::denorm_min() * 8.0f);
 }
 
 } // namespace

@@ -59,6 +59,10 @@ TEST_F(ZzzAnimatorTest, LerpFloatStopsWhenApproximatelyThere) {
     animator->SetFloat("blend", 1.0f - 1e-7f);
     ZzzAnimator::LerpFloat(animator, "blend", 1.0f, 0.5f);
     EXPECT_EQ(animator->GetFloat("blend"), 1.0f - 1e-7f);
+    // Near zero only a gap of a few of the tiniest floats counts as there.
+    animator->SetFloat("blend", 0.0f);
+    ZzzAnimator::LerpFloat(animator, "blend", 1e-39f, 1.0f);
+    EXPECT_EQ(animator->GetFloat("blend"), 1e-39f);
 }
 
 } // namespace
