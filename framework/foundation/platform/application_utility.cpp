@@ -37,7 +37,7 @@ std::string ApplicationUtility::bundleUsageString() {
 
 int ApplicationUtility::targetFrameRate() { return engine::Application::TargetFrameRate(); }
 
-void ApplicationUtility::SetTargetFrameRate(int _framesPerSecond) {
+void ApplicationUtility::setTargetFrameRate(int _framesPerSecond) {
     if (PlatformUtility::platform() == HostPlatform::WebPlayer) return;
     engine::Application::SetTargetFrameRate(_framesPerSecond);
 }

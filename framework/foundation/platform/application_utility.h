@@ -31,7 +31,7 @@ public:
 
     // the engine's target frame rate; a set is ignored on the web player
     [[nodiscard]] static int targetFrameRate();
-    static void SetTargetFrameRate(int _framesPerSecond);
+    static void setTargetFrameRate(int _framesPerSecond);
 
     // quitting
     [[nodiscard]] static bool supportsQuit();                // Mac, Windows and Linux players

@@ -127,11 +127,11 @@ TEST(ApplicationUtilityTest, QuitOnlyOnDesktopPlayers) {
 
 TEST(ApplicationUtilityTest, TargetFrameRateIsTheEnginesExceptOnTheWebPlayer) {
     PlatformUtility::setPlatform(HostPlatform::Android);
-    ApplicationUtility::SetTargetFrameRate(30);
+    ApplicationUtility::setTargetFrameRate(30);
     EXPECT_EQ(engine::Application::TargetFrameRate(), 30);
     EXPECT_EQ(ApplicationUtility::targetFrameRate(), 30);
     PlatformUtility::setPlatform(HostPlatform::WebPlayer);
-    ApplicationUtility::SetTargetFrameRate(60);
+    ApplicationUtility::setTargetFrameRate(60);
     EXPECT_EQ(ApplicationUtility::targetFrameRate(), 30);
 }
 
