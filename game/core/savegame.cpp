@@ -217,6 +217,9 @@ void Savegame::Save() {
             engine::Log::Error("Savegame: " + ComponentText(*component) + " could not write its block: " + e.what() +
                                "; nothing saved");
             return;
+        } catch (...) {
+            engine::Log::Error("Savegame: " + ComponentText(*component) + " could not write its block; nothing saved");
+            return;
         }
         if (data.find('\n') != std::string::npos) {
             // A line feed would shift every later block and make the whole save unreadable.

@@ -20,10 +20,12 @@ public:
     std::vector<std::pair<int, std::string>> received; // every SetSaveData (version, text)
     bool failRead = false;
     bool failWrite = false;
+    bool failWriteForeign = false;                     // throws something that is no std::exception
 
     void Awake() override { Savegame::AddClass(this); }
     std::string GetSaveData() override {
         if (failWrite) throw std::runtime_error("no block today");
+        if (failWriteForeign) throw 42;
         return data;
     }
     void SetSaveData(int _version, const std::string& _in) override {

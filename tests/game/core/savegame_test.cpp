@@ -223,15 +223,18 @@ TEST_F(SavegameTest, BlockThatCannotBeWrittenLeavesThePreviousSave) {
     struct Case {
         const char* what;
         bool failWrite;
+        bool failWriteForeign;
         const char* data;
         const char* logged;
     };
     const Case cases[] = {
-        {"throws", true, "x", "could not write its block: no block today; nothing saved"},
-        {"line feed", false, "two\nlines", "contains a line feed; nothing saved"},
+        {"throws", true, false, "x", "could not write its block: no block today; nothing saved"},
+        {"throws no std::exception", false, true, "x", "could not write its block; nothing saved"},
+        {"line feed", false, false, "two\nlines", "contains a line feed; nothing saved"},
     };
     for (const Case& c : cases) {
         bad->failWrite = c.failWrite;
+        bad->failWriteForeign = c.failWriteForeign;
         bad->data = c.data;
         Savegame::Save();
         EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, c.logged)) << c.what;
@@ -239,6 +242,7 @@ TEST_F(SavegameTest, BlockThatCannotBeWrittenLeavesThePreviousSave) {
     }
     // Once the component behaves again, the next save writes both.
     bad->failWrite = false;
+    bad->failWriteForeign = false;
     bad->data = "fixed";
     Savegame::Save();
     EXPECT_EQ(StoredText(), "1\nnew\n2\nfixed\n");
