@@ -10,6 +10,7 @@
 #include "game/animals/animal_data.h"
 #include "game/core/savegame.h"
 #include "game/park/animal_house.h"
+#include "shell/loca/loca_manager.h"
 
 ParkManager::ParkManager() {
     instance = this;
@@ -268,5 +269,8 @@ void ParkManager::SetSaveData(int _version, const std::string& _in) {
         engine::Log::Error("ParkManager: no starter animal in the catalogue");
         return;
     }
-    AddAnimal(catalogue->specialAnimals[1], true);
+    // Special animals carry a text id as their name; the player sees the localised one.
+    AnimalInfo starter = catalogue->specialAnimals[1];
+    starter.name = LocaManager::GetString(starter.name);
+    AddAnimal(starter, true);
 }

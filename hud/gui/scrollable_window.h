@@ -15,6 +15,7 @@
 //   };
 #pragma once
 
+#include "engine/core/handle.h"
 #include "engine/core/rect.h"
 #include "engine/input/drag_recognizer.h"
 #include "game/core/savedata.h"
@@ -29,7 +30,7 @@ public:
     float damping = 0.0f;              // share of delta applied per frame, 0..1
     bool scrollingActive = false;      // a drag is in progress
     bool buttonLocked = false;         // the content was dragged in this touch
-    engine::DragRecognizer* dragRecognizer = nullptr;
+    engine::Ref<engine::DragRecognizer> dragRecognizer;   // null once it is gone
 
     void OnEnable() override;
     void OnDisable() override;

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/core/savegame.h"
+#include "shell/loca/loca_table.h"
 #include "tests/game/park_fixture.h"
 
 namespace {
@@ -178,13 +179,16 @@ TEST_F(ParkManagerTest, CameraHooksSwitchInteriors) {
     EXPECT_FALSE(park->GetHouse(AnimalType::owl)->contentObject->ActiveSelf());
 }
 
-TEST_F(ParkManagerTest, ANewGameMovesTheStarterAnimalIn) {
+TEST_F(ParkManagerTest, ANewGameMovesTheStarterAnimalInUnderItsLocalisedName) {
     ASSERT_EQ(Savegame::SaveClasses(), std::vector<ISavedata*>{park});   // registered when created
-    park->SetSaveData(0, "");
     const AnimalInfo& starter = catalogue->specialAnimals[1];
+    ZembrantTools::ILocaManager::Instance().LoadFromText("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                                                         "<language id=\"en\"><Default><" + starter.name +
+                                                         ">Nutty</" + starter.name + "></Default></language>");
+    park->SetSaveData(0, "");
     AnimalBox* box = Box(starter.animalType);
     ASSERT_TRUE(box->animal);
-    EXPECT_EQ(box->animal->animalName(), starter.name);
+    EXPECT_EQ(box->animal->animalName(), "Nutty");
     EXPECT_EQ(park->GetNumAnimals(), 1);
 }
 

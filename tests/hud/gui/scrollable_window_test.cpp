@@ -136,9 +136,19 @@ TEST_F(ScrollTest, DisablingMidDragClearsTheFlagsAndStopsListening) {
     EXPECT_EQ(window->dragRecognizer->onDrag.Count(), 1);
 }
 
+TEST_F(ScrollTest, RecognizerRemovedOnItsOwnLeavesTheWindowSafe) {
+    engine::Destroy(window->dragRecognizer.Get());
+    Frames(1);
+    EXPECT_FALSE(window->dragRecognizer);
+    window->SetEnabled(false);
+    window->SetEnabled(true);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "IScrollableWindow: no drag recognizer on 'window'"));
+}
+
 TEST(ScrollWindowSetupTest, WithoutADragRecognizerItSaysSo) {
     engine::CreateObject("lonely")->AddComponent<Window>();
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "IScrollableWindow: no drag recognizer on 'lonely'"));
 }
 
 } // namespace
+
