@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -25,6 +27,9 @@ std::vector<Pair>& Pairs() {
 // iteration: the median of repetitions where there are some, else the run.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
+    // In colour on a terminal only, so that a saved run reads as plain text.
+    RecordingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred || run.iterations == 0) continue;
