@@ -42,8 +42,9 @@ std::vector<SavegameData> Blocks(size_t _size) {
 void BM_SaveText(benchmark::State& _state) {
     const std::vector<SavegameData> blocks = Blocks(static_cast<size_t>(_state.range(0)));
     for (auto _ : _state) {
-        const std::string stored = RC4::Encrypt(kKey, Savegame::BuildSaveText(blocks));
-        const std::optional<std::string> text = RC4::Decrypt(kKey, stored);
+        std::string stored = RC4::Encrypt(kKey, Savegame::BuildSaveText(blocks));
+        // Loading hands over the stored text it has just read.
+        const std::optional<std::string> text = RC4::Decrypt(kKey, std::move(stored));
         std::optional<std::vector<SavegameData>> back = Savegame::ParseSaveText(*text);
         benchmark::DoNotOptimize(back);
     }
