@@ -110,7 +110,7 @@ public:
         bool isNew = false;
     };
 
-    static constexpr std::string_view kServerURL = "https://crosspromo.veskor-games.com/crosspromotions/";
+    static constexpr std::string_view kServerURL = "https://crosspromo.veskor-games.example/crosspromotions/";
 
     // per component
     engine::Ref<CrossPromoUI> ui;      // the wall

@@ -32,7 +32,7 @@ CrossPromo::Options CrossPromoExample::SampleOptions() {
         if (CrossPromoExample* example = self.Get()) example->crosspromoFullscreen = false;
     };
     options.onButtonClickCallback = [] {};
-    options.urlFacebookBrowser = "https://www.facebook.com/veskorgames";
+    options.urlFacebookBrowser = "https://social.veskor-games.example/samplegame";
     options.urlFacebookApp = "fb://page/veskorgames";
     options.pathSaveFile = engine::Paths::PersistentDataPath() + "/crosspromo.sav";
     return options;

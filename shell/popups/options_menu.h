@@ -31,8 +31,8 @@ public:
     };
     using StandardDelegate = std::function<void()>;
 
-    static constexpr std::string_view urlPolicyDE = "https://www.veskor-games.com/datenschutz/";
-    static constexpr std::string_view urlPolicy = "https://www.veskor-games.com/privacy-policy/";
+    static constexpr std::string_view urlPolicyDE = "https://www.veskor-games.example/datenschutz/";
+    static constexpr std::string_view urlPolicy = "https://www.veskor-games.example/privacy-policy/";
 
     // scene setting
     engine::Ref<OptionsMenuUI> ui;
