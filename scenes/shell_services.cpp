@@ -95,6 +95,7 @@ void BuildOptionsMenu() {
     menu->ui = view;
     engine::ui::Button* button = MakeButton("PolicyButton", root, {0.0f, 0.0f}, {24.0f, 24.0f}, {96.0f, 96.0f}, "btn_privacy");
     view->objStartButton = &button->GetObject();
+    button->GetObject().SetActive(false);
     engine::Ref<OptionsMenuUI> ui = view;
     engine::Ref<engine::Object> target = &button->GetObject();
     button->onClick.AddListener([ui, target] {
@@ -171,6 +172,9 @@ CrossPromoWrapper* BuildCrossPromo() {
     bindClick(exit);
     wall->objBtnExit = &exit->GetObject();
     wall->popup = BuildParentalGate(banners)->GetComponent<CrossPromoPopup>();
+    // Hidden until the cross-promotion starts; without a config it never does.
+    news->GetObject().SetActive(false);
+    banners->SetActive(false);
 
     auto* wrapper = engine::CreateObject("CrossPromoWrapper")->AddComponent<CrossPromoWrapper>();
     wrapper->configs = {

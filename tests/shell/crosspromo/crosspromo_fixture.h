@@ -129,6 +129,7 @@ protected:
             };
             engine::Object* news = child("News", root);
             news->AddComponent<engine::ui::Button>();
+            news->SetActive(false);
             wall->objStartButton = news;
             engine::Object* badge = child("Badge", news);
             wall->objNewCounter = badge;
