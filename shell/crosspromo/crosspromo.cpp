@@ -251,6 +251,15 @@ void CrossPromo::WriteSaveFile() {
 
 // --- routines -----------------------------------------------------------------------
 
+std::optional<bool> CrossPromo::ApplyServerData(const std::string& _text) {
+    try {
+        return ApplyData(_text, false);
+    } catch (const CrossPromoFormatError& error) {
+        engine::Log::Warning(error.what());
+        return std::nullopt;
+    }
+}
+
 engine::Routine CrossPromo::WaitWhileOffline() {
     while (IsOffline()) co_await engine::Seconds{kOfflineWait};
 }
@@ -267,12 +276,10 @@ engine::Routine CrossPromo::LoadServerList() {
         co_await request->Send();
         bool taken = false;
         if (!request->HasError()) {
-            try {
-                taken = ApplyData(request->Text(), false);
-            } catch (const CrossPromoFormatError& error) {
-                engine::Log::Warning(error.what());
-                co_return;
-            }
+            const std::optional<bool> applied = ApplyServerData(request->Text());
+            // A header that is not a number ends the routine; the held list stays.
+            if (!applied) co_return;
+            taken = *applied;
         }
         if (taken) {
             state = LoadingState::upToDate;

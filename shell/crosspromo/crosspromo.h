@@ -173,6 +173,8 @@ private:
     engine::Routine DownloadBanner();
     static engine::Routine WaitWhileOffline();
 
+    // Taken or not; none when its header is not a number (logged).
+    static std::optional<bool> ApplyServerData(const std::string& _text);
     static void AddBanner(const std::string& _name, int64_t _version, const std::string& _link,
                           const std::string& _url, int _index, bool _fromCache);
     static void RemoveBanner(const std::string& _name, int64_t _version);
