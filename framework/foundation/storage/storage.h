@@ -6,9 +6,9 @@
 //     and read from a compact binary stream (Storage::IO);
 //   - pass-through: every value goes straight to the engine's preferences
 //     store (vectors as one preference per component, key + ".x", ".y", ...).
-// Keys compare without case (ASCII); an entry keeps the spelling of its first
-// Set. A getter returns the stored value only when the entry holds its own
-// type, else the default it was given.
+// Keys compare without case, beyond ASCII (CaseFold); an entry keeps the
+// spelling of its first Set. A getter returns the stored value only when the
+// entry holds its own type, else the default it was given.
 //
 //   Storage::SetInt("level", 3);
 //   std::vector<uint8_t> bytes;
