@@ -24,6 +24,11 @@ public:
     [[nodiscard]] static std::string DefaultPath(); // <user data folder>/prefs.sqlite
     [[nodiscard]] static const std::string& Name(); // the path, or ":memory:"
 
+    // What a key holds: the type whose Get reads its value; None for a missing
+    // key, Unreadable for a value no Get reads (a row written by other code).
+    enum class Type { None, Int, Float, String, Unreadable };
+    [[nodiscard]] static Type TypeOf(std::string_view key);
+
     // values; a key holds one value of one type, and a Get of another type
     // (or of a missing key) returns the default
     static void SetInt(std::string_view key, int value);

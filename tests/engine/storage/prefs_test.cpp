@@ -18,6 +18,7 @@
 #include "engine/core/world.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "tests/engine/support/raw_sqlite.h"
 #include "tests/engine/support/scoped_env.h"
 #include "tests/engine/support/temp_folder.h"
 
@@ -63,6 +64,45 @@ TEST(Prefs, MissingKeyAndOtherTypeGiveTheDefault) {
     Prefs::SetFloat("k", 0.25f);
     EXPECT_EQ(Prefs::GetString("k", "d"), "d");
     EXPECT_EQ(Prefs::GetFloat("k"), 0.25f);
+}
+
+// The type of a stored value is the Get that reads it; a row of the file that
+// no Get reads (written by other code or damaged) is told apart from text.
+TEST(Prefs, TypeOfNamesTheGetThatReadsTheValue) {
+    testing_support::TempFolder folder;
+    const std::string path = folder / "prefs.sqlite";
+    ASSERT_TRUE(Prefs::Open(path));
+    Prefs::SetInt("int", 1);
+    Prefs::SetFloat("float", 1.5f);
+    Prefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    Prefs::SetString("text", "a");
+    Prefs::Close();
+    ASSERT_TRUE(testing_support::ExecSql(path, "INSERT INTO prefs (key, type, value) VALUES "
+                                               "('blob text', 2, x'41'), ('null text', 2, NULL), "
+                                               "('blob int', 0, x'41'), ('huge int', 0, 9999999999), "
+                                               "('text float', 1, 'x'), ('unknown type', 9, 'a')"));
+    ASSERT_TRUE(Prefs::Open(path));
+
+    using Type = Prefs::Type;
+    struct Case { const char* key; Type type; };
+    const Case cases[] = {
+        {"missing", Type::None},         {"int", Type::Int},
+        {"float", Type::Float},          {"nan", Type::Float},
+        {"text", Type::String},          {"blob text", Type::String},
+        {"null text", Type::Unreadable}, {"blob int", Type::Unreadable},
+        {"huge int", Type::Unreadable},  {"text float", Type::Unreadable},
+        {"unknown type", Type::Unreadable},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Prefs::TypeOf(c.key), c.type) << c.key;
+        // An unreadable value reads as every default.
+        if (c.type == Type::Unreadable) {
+            EXPECT_EQ(Prefs::GetInt(c.key, 3), 3) << c.key;
+            EXPECT_EQ(Prefs::GetFloat(c.key, 3.0f), 3.0f) << c.key;
+            EXPECT_EQ(Prefs::GetString(c.key, "d"), "d") << c.key;
+        }
+    }
+    EXPECT_EQ(Prefs::GetString("blob text"), "A");
 }
 
 TEST(Prefs, HasDeleteAndDeleteAll) {
