@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/reset.h"
@@ -180,9 +181,11 @@ private:
         if (sqlite3_db_readonly(db_, "main") == 1) return "the file is read-only";
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, 2000);
-        // Opening is lazy: the first statements find a damaged or foreign file.
+        // Opening is lazy: the first statements find a damaged or foreign file,
+        // and both checks only read, so such a file is left exactly as it was.
         if (!memory) {
             if (std::string check = QuickCheck(); !check.empty()) return check;
+            if (std::string check = CheckTable(); !check.empty()) return check;
             // WAL: a commit is one append, so a kill mid-write leaves the last saved state.
             if (!Exec("PRAGMA journal_mode=WAL")) return Message();
             if (!Exec("PRAGMA synchronous=FULL")) return Message();
@@ -218,6 +221,36 @@ private:
         }
         sqlite3_finalize(stmt);
         return result;
+    }
+
+    // The file holds nothing yet, or the store's one table (with the index of
+    // its key); anything else belongs to other code.
+    std::string CheckTable() {
+        std::vector<std::string> objects;
+        if (!Column("SELECT name FROM sqlite_master WHERE name NOT IN ('prefs', 'sqlite_autoindex_prefs_1')",
+                    objects)) {
+            return Message();
+        }
+        if (!objects.empty()) return "not a preferences store: it holds " + objects.front();
+        std::vector<std::string> columns;
+        if (!Column("SELECT name FROM pragma_table_info('prefs')", columns)) return Message();
+        if (!columns.empty() && columns != std::vector<std::string>{"key", "type", "value"}) {
+            return "not a preferences store: its table prefs has other columns";
+        }
+        return {};
+    }
+
+    // The first column of every row of `sql`; false when it cannot run.
+    bool Column(const char* sql, std::vector<std::string>& out) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) return false;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            out.emplace_back(text ? text : "");
+        }
+        sqlite3_finalize(stmt);
+        return rc == SQLITE_DONE;
     }
 
     bool Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }

@@ -18,7 +18,10 @@ namespace engine {
 class Prefs {
 public:
     // backing store
-    static bool Open(const std::string& path);     // false (and an error line) when it cannot be opened
+    // False (and an error line, and an in-memory store in its place) when the
+    // file cannot be opened, is damaged or is another program's database;
+    // such a file is left unchanged.
+    static bool Open(const std::string& path);
     static void OpenInMemory();
     static void Close();                           // saves first
     [[nodiscard]] static std::string DefaultPath(); // <user data folder>/prefs.sqlite

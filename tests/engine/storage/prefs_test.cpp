@@ -231,6 +231,40 @@ TEST(Prefs, UnusableFileLogsAndFallsBackToMemory) {
     EXPECT_EQ(engine::Files::ReadAllText(garbage), junk);   // left as it was
 }
 
+// A database of another program, given as the store, is refused before
+// anything in it changes: no table added, no journal mode switched.
+TEST(Prefs, ForeignDatabaseIsRefusedUnchanged) {
+    struct Case { const char* what; const char* sql; };
+    const Case cases[] = {
+        {"a prefs table of other columns", "CREATE TABLE prefs (k, v); INSERT INTO prefs VALUES ('a', 1)"},
+        {"other tables only", "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)"},
+        {"the store's table beside another",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value); CREATE TABLE extra (x)"},
+        {"a view", "CREATE VIEW answers AS SELECT 42"},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        const std::string path = folder / "foreign.sqlite";
+        ASSERT_TRUE(testing_support::ExecSql(path, c.sql)) << c.what;
+        const auto before = engine::Files::ReadAllBytes(path);
+        ASSERT_TRUE(before.has_value());
+        engine::Log::Clear();
+
+        EXPECT_FALSE(Prefs::Open(path)) << c.what;
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "not a preferences store")) << c.what;
+        EXPECT_EQ(Prefs::Name(), ":memory:") << c.what;
+        Prefs::SetInt("after", 1);   // goes to the in-memory store
+        Prefs::Close();
+        EXPECT_EQ(engine::Files::ReadAllBytes(path), before) << c.what;
+        EXPECT_EQ(testing_support::QuerySql(path, "PRAGMA journal_mode"), "delete") << c.what;
+        EXPECT_FALSE(std::filesystem::exists(path + "-wal")) << c.what;
+    }
+    // An empty file is a new store.
+    testing_support::TempFolder folder;
+    ASSERT_TRUE(engine::Files::WriteAllText(folder / "new.sqlite", ""));
+    EXPECT_TRUE(Prefs::Open(folder / "new.sqlite"));
+}
+
 TEST(Prefs, ResetWorldStartsAFreshMemoryStore) {
     testing_support::TempFolder folder;
     ASSERT_TRUE(Prefs::Open(folder / "prefs.sqlite"));
