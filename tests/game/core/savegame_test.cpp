@@ -45,6 +45,17 @@ protected:
         savegame = NewSavegame();
     }
 
+    // Entering play loads and fails: nothing handed out, the reason logged, and
+    // the save that follows refused.
+    static void StartAndFailToLoad(const TestBlock& _block, const char* _logged, const char* _what) {
+        EXPECT_TRUE(Savegame::StartGame()) << _what;
+        EXPECT_FALSE(Savegame::loaded) << _what;
+        EXPECT_TRUE(_block.received.empty()) << _what;
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, _logged)) << _what;
+        Savegame::Save();
+        EXPECT_TRUE(engine::Log::Contains("NO SAVE, CAUSE NOT LOADED!!!")) << _what;
+    }
+
     Savegame* savegame = nullptr;
 };
 
@@ -159,14 +170,7 @@ TEST_F(SavegameTest, DamagedStoreFailsTheLoadAndKeepsTheStoredText) {
         engine::Prefs::SetString(Savegame::prefsKey, c.stored);
         NextRun();
         TestBlock* block = TestBlock::Create(1, "new data");
-
-        EXPECT_TRUE(Savegame::StartGame()) << c.what;
-        EXPECT_FALSE(Savegame::loaded) << c.what;
-        EXPECT_TRUE(block->received.empty()) << c.what;
-        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, c.logged)) << c.what;
-
-        Savegame::Save();
-        EXPECT_TRUE(engine::Log::Contains("NO SAVE, CAUSE NOT LOADED!!!")) << c.what;
+        StartAndFailToLoad(*block, c.logged, c.what);
         EXPECT_EQ(engine::Prefs::GetString(Savegame::prefsKey), c.stored) << c.what;
         // Not retried on a later entry into play either.
         EXPECT_FALSE(Savegame::StartGame()) << c.what;
@@ -211,14 +215,7 @@ TEST_F(SavegameTest, UnreadableStoredSaveIsKept) {
         ASSERT_TRUE(engine::Prefs::Open(path)) << c.what;
 
         savegame = NewSavegame();
-        TestBlock* block = TestBlock::Create(1, "new game");
-        EXPECT_TRUE(Savegame::StartGame()) << c.what;
-        EXPECT_FALSE(Savegame::loaded) << c.what;
-        EXPECT_TRUE(block->received.empty()) << c.what;
-        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, c.logged)) << c.what;
-
-        Savegame::Save();
-        EXPECT_TRUE(engine::Log::Contains("NO SAVE, CAUSE NOT LOADED!!!")) << c.what;
+        StartAndFailToLoad(*TestBlock::Create(1, "new game"), c.logged, c.what);
         engine::Prefs::Close();
         EXPECT_EQ(testing_support::QuerySql(path, row), before) << c.what;
     }
