@@ -93,6 +93,9 @@ private:
 // The base of the states a StateMachine drives.
 class StateMachine::AbstractState : public engine::Component, public IVerify, public IRuntimeInspector {
 public:
+    using UpdateResult = StateMachine::UpdateResult;   // for derived states
+    using Transition = StateMachine::Transition;
+
     // drivers, for the machine
     void Initialize() { OnInitialize(); }
     void EnterState();                  // timers restart, then OnEnterState
