@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/storage/files.h"
@@ -206,11 +207,12 @@ TEST(Prefs, DefaultPathFollowsTheUserDataFolder) {
         std::string expected;
     };
     const Case cases[] = {
-        {"/xdg", "/home/u", "/xdg/ShelterPark/prefs.sqlite"},
-        {std::nullopt, "/home/u", "/home/u/.local/share/ShelterPark/prefs.sqlite"},
-        {"", "/home/u", "/home/u/.local/share/ShelterPark/prefs.sqlite"},
-        {"relative/dir", "/home/u", "/home/u/.local/share/ShelterPark/prefs.sqlite"},
+        {"/xdg", "/home/u", "/xdg/Sample/prefs.sqlite"},
+        {std::nullopt, "/home/u", "/home/u/.local/share/Sample/prefs.sqlite"},
+        {"", "/home/u", "/home/u/.local/share/Sample/prefs.sqlite"},
+        {"relative/dir", "/home/u", "/home/u/.local/share/Sample/prefs.sqlite"},
     };
+    engine::Application::SetProductName("Sample");
     for (const Case& c : cases) {
         testing_support::ScopedEnv env;
         env.Set("XDG_DATA_HOME", c.xdgDataHome);
