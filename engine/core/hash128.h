@@ -12,10 +12,10 @@
 namespace engine {
 
 struct Hash128 {
-    uint32_t u32_0 = 0;
-    uint32_t u32_1 = 0;
-    uint32_t u32_2 = 0;
-    uint32_t u32_3 = 0;
+    uint32_t word0 = 0;
+    uint32_t word1 = 0;
+    uint32_t word2 = 0;
+    uint32_t word3 = 0;
 
     friend constexpr bool operator==(const Hash128&, const Hash128&) = default;
 };
