@@ -118,8 +118,15 @@ BundleLibraryWebRequest::BundleLibraryWebRequest() {
 void BundleLibraryWebRequest::LoadAsync() { StartRoutine(LoadFromWeb()); }
 
 engine::Routine BundleLibraryWebRequest::LoadFromWeb() {
-    co_await ManifestReading::LoadFromWeb<BundleLibrary>(
-        k_Owner, [](BundleLibrary _library) { BundleLibrary::s_Instance = std::move(_library); });
+    const std::string path = BundleLibrary::assetPath();
+    if (!ManifestReading::IsAddress(path)) {
+        // Read before the first wait: loaded by the time LoadAsync returns.
+        BundleLibrary::s_Instance = BundleLibrary::LoadFromFile(path);
+        co_return;
+    }
+    const std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(path);
+    co_await request->Send();
+    BundleLibrary::s_Instance = ManifestReading::FromAnswer<BundleLibrary>(k_Owner, *request);
 }
 
 } // namespace Veskor::Framework

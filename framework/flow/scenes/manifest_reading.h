@@ -18,22 +18,20 @@
 //       return ManifestReading::ParseRecords(_json, _error, [&](const nlohmann::json& _record) { ... });
 //   }
 //   // in the reader component's routine:
-//   co_await ManifestReading::LoadFromWeb<SceneLibrary>("SceneLibrary", [](SceneLibrary _l) { ... });
+//   co_await request->Send();
+//   s_Instance = ManifestReading::FromAnswer<SceneLibrary>("SceneLibrary", *request);
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/routine.h"
 #include "engine/net/web_request.h"
 #include "engine/storage/files.h"
 #include "framework/foundation/platform/unicode_utility.h"
@@ -92,26 +90,15 @@ template <class TLibrary>
     return ParseOrEmpty<TLibrary>(_owner, *text, _path);
 }
 
-// The reader components' routine: hands `_store` the library at
-// `TLibrary::assetPath()`. A plain path is read before the first wait, so it
-// is stored by the time the starting call returns; an address is fetched and
-// stored in the frame its request ends.
-template <class TLibrary, class TStore>
-engine::Routine LoadFromWeb(const char* _owner, TStore _store) {
-    const std::string path = TLibrary::assetPath();
-    if (!IsAddress(path)) {
-        _store(LoadFromFile<TLibrary>(_owner, path));
-        co_return;
+// The library in a finished request's answer (decoded by its byte-order
+// mark), or an empty one and a log line when the request failed.
+template <class TLibrary>
+[[nodiscard]] TLibrary FromAnswer(std::string_view _owner, const engine::WebRequest& _request) {
+    if (_request.HasError()) {
+        LogFailedRequest(_owner, _request.Url(), _request.Error());
+        return TLibrary{};
     }
-    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(path);
-    co_await request->Send();
-    if (request->HasError()) {
-        LogFailedRequest(_owner, path, request->Error());
-        _store(TLibrary{});
-        co_return;
-    }
-    // The byte-order mark decides the encoding of a downloaded manifest.
-    _store(ParseOrEmpty<TLibrary>(_owner, UnicodeUtility::GetString(request->Bytes()), path));
+    return ParseOrEmpty<TLibrary>(_owner, UnicodeUtility::GetString(_request.Bytes()), _request.Url());
 }
 
 } // namespace Veskor::Framework::ManifestReading

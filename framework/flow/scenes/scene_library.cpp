@@ -76,8 +76,15 @@ SceneLibraryWebRequest::SceneLibraryWebRequest() {
 void SceneLibraryWebRequest::LoadAsync() { StartRoutine(LoadFromWeb()); }
 
 engine::Routine SceneLibraryWebRequest::LoadFromWeb() {
-    co_await ManifestReading::LoadFromWeb<SceneLibrary>(
-        k_Owner, [](SceneLibrary _library) { SceneLibrary::s_Instance = std::move(_library); });
+    const std::string path = SceneLibrary::assetPath();
+    if (!ManifestReading::IsAddress(path)) {
+        // Read before the first wait: loaded by the time LoadAsync returns.
+        SceneLibrary::s_Instance = SceneLibrary::LoadFromFile(path);
+        co_return;
+    }
+    const std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(path);
+    co_await request->Send();
+    SceneLibrary::s_Instance = ManifestReading::FromAnswer<SceneLibrary>(k_Owner, *request);
 }
 
 } // namespace Veskor::Framework
