@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "framework/foundation/core/manager_instance.h"
 
 namespace Veskor::Framework {
 namespace {
@@ -23,14 +24,7 @@ bool Usable(const engine::Ref<SoundInstance>& _ref) {
 // --- facade ------------------------------------------------------------------------
 
 SoundManager::AudioManagerInternal* SoundManager::instance() {
-    if (AudioManagerInternal* existing = s_Instance.get().Get(); existing != nullptr && !existing->IsDestroyed()) {
-        return existing;
-    }
-    if (auto* found = engine::FindObjectOfType<AudioManagerInternal>()) {
-        s_Instance = found;
-        return found;
-    }
-    return engine::CreateObject("Zzz_SoundManager")->AddComponent<AudioManagerInternal>();
+    return FindOrCreateManager(s_Instance, "Zzz_SoundManager");
 }
 
 SoundHandle SoundManager::Acquire(const std::shared_ptr<SoundCue>& _cue, const glm::vec3& _position) {
