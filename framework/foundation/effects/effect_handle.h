@@ -17,6 +17,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/handle.h"
+#include "framework/foundation/core/pooled_handle.h"
 #include "framework/foundation/effects/effect_root.h"
 
 namespace engine {
@@ -25,13 +26,8 @@ class Transform;
 
 namespace Veskor::Framework {
 
-struct EffectHandle {
-    static constexpr int32_t k_MaxInstances = 3;
+struct EffectHandle : PooledHandle<EffectRoot> {
     static const EffectHandle invalid;
-
-    int32_t m_Id = 0;
-    int32_t m_Count = 0;
-    engine::Ref<EffectRoot> m_E0, m_E1, m_E2, m_E3;   // m_E3 is never filled
 
     void Play() const;    // activates the root's object, then plays
     void Stop() const;
@@ -41,13 +37,9 @@ struct EffectHandle {
     // PlayDelay or Playing (a stopping effect still shows, but does not count).
     [[nodiscard]] bool isPlaying() const;
     [[nodiscard]] bool isLoop() const;
-    bool TryGetInstance(int _index, EffectRoot*& _root) const;
-    bool AddInstance(EffectRoot* _root);
+    // TryGetInstance, AddInstance: see PooledHandle.
 
     friend bool operator==(const EffectHandle&, const EffectHandle&) = default;
-
-private:
-    [[nodiscard]] EffectRoot* Live(int _index) const;
 };
 
 inline const EffectHandle EffectHandle::invalid{};

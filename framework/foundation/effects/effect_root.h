@@ -53,7 +53,7 @@ public:
     [[nodiscard]] EffectState state() const { return m_State; }
     [[nodiscard]] float remainingDuration() const { return m_RemainingDuration; }
     [[nodiscard]] int32_t id() const { return m_Id; }
-    void setId(int32_t _id) { m_Id = _id; }
+    void SetHandleId(int32_t _id) { m_Id = _id; }
     [[nodiscard]] const std::vector<engine::Ref<EffectModule>>& modules() const { return m_Modules; }
 
     void Awake() override;

@@ -1,6 +1,8 @@
 #include "framework/foundation/input/game_pad.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cctype>
 #include <string>
 
@@ -222,50 +224,64 @@ void GamePad::PublishMenu(float _gameTime, float _realTime, float _realDelta) {
     Button(menuPause, m_State.menuPause, m_PrevState.menuPause, t);
 }
 
+namespace {
+
+// Where one set of gameplay values (the merged or the debug one) is published.
+struct PadOutputs {
+    glm::vec2* stickL;
+    glm::vec2* stickR;
+    glm::vec2* dpad;
+    // a, b, x, y, triggers, bumpers, stick clicks, then the d-pad's left, right, up, down
+    std::array<std::pair<GamePad::ButtonState*, float LowLevelInputState::*>, 14> buttons;
+};
+
+const PadOutputs k_Gameplay{&GamePad::analogStickL, &GamePad::analogStickR, &GamePad::dpad,
+                            {{{&GamePad::a, &LowLevelInputState::a},
+                              {&GamePad::b, &LowLevelInputState::b},
+                              {&GamePad::x, &LowLevelInputState::x},
+                              {&GamePad::y, &LowLevelInputState::y},
+                              {&GamePad::lt, &LowLevelInputState::leftTrigger},
+                              {&GamePad::rt, &LowLevelInputState::rightTrigger},
+                              {&GamePad::lb, &LowLevelInputState::leftBumper},
+                              {&GamePad::rb, &LowLevelInputState::rightBumper},
+                              {&GamePad::ls, &LowLevelInputState::leftStick},
+                              {&GamePad::rs, &LowLevelInputState::rightStick},
+                              {&GamePad::dpadLeft, &LowLevelInputState::dpadL},
+                              {&GamePad::dpadRight, &LowLevelInputState::dpadR},
+                              {&GamePad::dpadUp, &LowLevelInputState::dpadU},
+                              {&GamePad::dpadDown, &LowLevelInputState::dpadD}}}};
+
+const PadOutputs k_Debug{&GamePad::debugAnalogStickL, &GamePad::debugAnalogStickR, &GamePad::debugDpad,
+                         {{{&GamePad::debugA, &LowLevelInputState::a},
+                           {&GamePad::debugB, &LowLevelInputState::b},
+                           {&GamePad::debugX, &LowLevelInputState::x},
+                           {&GamePad::debugY, &LowLevelInputState::y},
+                           {&GamePad::debugLt, &LowLevelInputState::leftTrigger},
+                           {&GamePad::debugRt, &LowLevelInputState::rightTrigger},
+                           {&GamePad::debugLb, &LowLevelInputState::leftBumper},
+                           {&GamePad::debugRb, &LowLevelInputState::rightBumper},
+                           {&GamePad::debugLs, &LowLevelInputState::leftStick},
+                           {&GamePad::debugRs, &LowLevelInputState::rightStick},
+                           {&GamePad::debugDpadLeft, &LowLevelInputState::dpadL},
+                           {&GamePad::debugDpadRight, &LowLevelInputState::dpadR},
+                           {&GamePad::debugDpadUp, &LowLevelInputState::dpadU},
+                           {&GamePad::debugDpadDown, &LowLevelInputState::dpadD}}}};
+
+void Publish(const PadOutputs& _out, const LowLevelInputState& _c, const LowLevelInputState& _p, const Clock& _t) {
+    *_out.stickL = _c.analogStickL;
+    *_out.stickR = _c.analogStickR;
+    for (const auto& [button, field] : _out.buttons) Button(*button, _c.*field, _p.*field, _t);
+    *_out.dpad = DpadOf(*_out.buttons[10].first, *_out.buttons[11].first, *_out.buttons[12].first, *_out.buttons[13].first);
+}
+
+} // namespace
+
 void GamePad::PublishDebug(float _gameTime, float _realTime, float _realDelta) {
-    const Clock t{_gameTime, _realTime, _realDelta};
-    const LowLevelInputState& c = m_DebugState;
-    const LowLevelInputState& p = m_DebugPrevState;
-    debugAnalogStickL = c.analogStickL;
-    debugAnalogStickR = c.analogStickR;
-    Button(debugA, c.a, p.a, t);
-    Button(debugB, c.b, p.b, t);
-    Button(debugX, c.x, p.x, t);
-    Button(debugY, c.y, p.y, t);
-    Button(debugLt, c.leftTrigger, p.leftTrigger, t);
-    Button(debugRt, c.rightTrigger, p.rightTrigger, t);
-    Button(debugLb, c.leftBumper, p.leftBumper, t);
-    Button(debugRb, c.rightBumper, p.rightBumper, t);
-    Button(debugLs, c.leftStick, p.leftStick, t);
-    Button(debugRs, c.rightStick, p.rightStick, t);
-    Button(debugDpadLeft, c.dpadL, p.dpadL, t);
-    Button(debugDpadRight, c.dpadR, p.dpadR, t);
-    Button(debugDpadUp, c.dpadU, p.dpadU, t);
-    Button(debugDpadDown, c.dpadD, p.dpadD, t);
-    debugDpad = DpadOf(debugDpadLeft, debugDpadRight, debugDpadUp, debugDpadDown);
+    Publish(k_Debug, m_DebugState, m_DebugPrevState, Clock{_gameTime, _realTime, _realDelta});
 }
 
 void GamePad::PublishGameplay(float _gameTime, float _realTime, float _realDelta) {
-    const Clock t{_gameTime, _realTime, _realDelta};
-    const LowLevelInputState& c = m_State;
-    const LowLevelInputState& p = m_PrevState;
-    analogStickL = c.analogStickL;
-    analogStickR = c.analogStickR;
-    Button(a, c.a, p.a, t);
-    Button(b, c.b, p.b, t);
-    Button(x, c.x, p.x, t);
-    Button(y, c.y, p.y, t);
-    Button(lt, c.leftTrigger, p.leftTrigger, t);
-    Button(rt, c.rightTrigger, p.rightTrigger, t);
-    Button(lb, c.leftBumper, p.leftBumper, t);
-    Button(rb, c.rightBumper, p.rightBumper, t);
-    Button(ls, c.leftStick, p.leftStick, t);
-    Button(rs, c.rightStick, p.rightStick, t);
-    Button(dpadLeft, c.dpadL, p.dpadL, t);
-    Button(dpadRight, c.dpadR, p.dpadR, t);
-    Button(dpadUp, c.dpadU, p.dpadU, t);
-    Button(dpadDown, c.dpadD, p.dpadD, t);
-    dpad = DpadOf(dpadLeft, dpadRight, dpadUp, dpadDown);
+    Publish(k_Gameplay, m_State, m_PrevState, Clock{_gameTime, _realTime, _realDelta});
 }
 
 } // namespace Veskor::Framework

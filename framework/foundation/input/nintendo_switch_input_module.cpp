@@ -4,7 +4,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/execute_events.h"
@@ -81,19 +80,14 @@ void NintendoSwitchInputModule::Process() {
     const EventSystem* system = GetEventSystem();
     bool used = SendUpdateEventToSelectedObject();
     if (system != nullptr && system->sendNavigationEvents && !used) {
-        used = SendMoveEventToSelectedObject();
-        if (!used) SendSubmitEventToSelectedObject();
+        used = SendMoveEventToSelectedObject(MoveVector(), GetButtonDown(m_HorizontalAxis) || GetButtonDown(m_VerticalAxis),
+                                             m_MoveRepeat, m_RepeatDelay, m_InputActionsPerSecond);
+        if (!used) {
+            SendSubmitEventToSelectedObject(GetButtonDown(m_SubmitButton) || GamePad::menuSubmit.click,
+                                            GetButtonDown(m_CancelButton) || GamePad::menuCancel.click);
+        }
     }
     if (!ProcessTouchEvents() && engine::Input::MousePresent()) ProcessMouseEvent();
-}
-
-bool NintendoSwitchInputModule::SendUpdateEventToSelectedObject() {
-    const EventSystem* system = GetEventSystem();
-    engine::Object* selected = system != nullptr ? system->CurrentSelectedGameObject() : nullptr;
-    if (selected == nullptr) return false;
-    engine::ui::BaseEventData& data = GetBaseEventData();
-    engine::ui::Execute<engine::ui::IUpdateSelectedHandler>(selected, data);
-    return data.Used();
 }
 
 glm::vec2 NintendoSwitchInputModule::MoveVector() const {
@@ -101,45 +95,6 @@ glm::vec2 NintendoSwitchInputModule::MoveVector() const {
     if (GetButtonDown(m_HorizontalAxis)) move.x = SnapSign(move.x);
     if (GetButtonDown(m_VerticalAxis)) move.y = SnapSign(move.y);
     return move;
-}
-
-bool NintendoSwitchInputModule::SendMoveEventToSelectedObject() {
-    const double now = engine::Time::UnscaledTime();
-    const glm::vec2 move = MoveVector();
-    if (Approximately0(move.x) && Approximately0(move.y)) {
-        m_ConsecutiveMoveCount = 0;
-        return false;
-    }
-    const bool similarDirection = glm::dot(move, m_LastMoveVector) > 0.0f;
-    bool allow = GetButtonDown(m_HorizontalAxis) || GetButtonDown(m_VerticalAxis);
-    if (!allow) {
-        const double wait = similarDirection && m_ConsecutiveMoveCount == 1 ? m_RepeatDelay : 1.0 / m_InputActionsPerSecond;
-        allow = now > m_PrevActionTime + wait;
-    }
-    if (!allow) return false;
-
-    engine::ui::AxisEventData& data = GetAxisEventData(move.x, move.y, 0.6f);
-    if (data.moveDir == engine::ui::MoveDirection::None) {
-        m_ConsecutiveMoveCount = 0;
-        return data.Used();
-    }
-    const EventSystem* system = GetEventSystem();
-    engine::ui::Execute<engine::ui::IMoveHandler>(system != nullptr ? system->CurrentSelectedGameObject() : nullptr, data);
-    if (!similarDirection) m_ConsecutiveMoveCount = 0;
-    ++m_ConsecutiveMoveCount;
-    m_PrevActionTime = now;
-    m_LastMoveVector = move;
-    return data.Used();
-}
-
-bool NintendoSwitchInputModule::SendSubmitEventToSelectedObject() {
-    const EventSystem* system = GetEventSystem();
-    engine::Object* selected = system != nullptr ? system->CurrentSelectedGameObject() : nullptr;
-    if (selected == nullptr) return false;
-    engine::ui::BaseEventData& data = GetBaseEventData();
-    if (GetButtonDown(m_SubmitButton) || GamePad::menuSubmit.click) engine::ui::Execute<engine::ui::ISubmitHandler>(selected, data);
-    if (GetButtonDown(m_CancelButton) || GamePad::menuCancel.click) engine::ui::Execute<engine::ui::ICancelHandler>(selected, data);
-    return data.Used();
 }
 
 void NintendoSwitchInputModule::ProcessMouseEvent() {

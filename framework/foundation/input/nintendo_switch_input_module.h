@@ -75,14 +75,9 @@ public:
 private:
     [[nodiscard]] bool SkipWhenUnfocused() const;
     [[nodiscard]] glm::vec2 MoveVector() const;
-    bool SendUpdateEventToSelectedObject();
-    bool SendMoveEventToSelectedObject();
-    bool SendSubmitEventToSelectedObject();
     void ProcessMouseEvent();
 
-    double m_PrevActionTime = 0.0;          // real time of the last move event
-    glm::vec2 m_LastMoveVector{0.0f};
-    int32_t m_ConsecutiveMoveCount = 0;
+    MoveRepeat m_MoveRepeat;                // time and vector of the last move event, moves in a row
     glm::vec2 m_LastMousePosition{0.0f};
     glm::vec2 m_MousePosition{0.0f};
     engine::Ref<engine::Object> m_CurrentFocusedObject;

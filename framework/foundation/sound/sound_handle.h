@@ -19,6 +19,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/handle.h"
+#include "framework/foundation/core/pooled_handle.h"
 #include "framework/foundation/sound/sound_instance.h"
 
 namespace engine {
@@ -27,13 +28,7 @@ class Transform;
 
 namespace Veskor::Framework {
 
-struct SoundHandle {
-    static constexpr int32_t k_MaxInstances = 3;
-
-    int32_t m_Id = 0;                       // 0: the empty handle
-    int32_t m_Count = 0;                    // instances added, 0..3
-    engine::Ref<SoundInstance> m_E0, m_E1, m_E2, m_E3;   // m_E3 is never filled
-
+struct SoundHandle : PooledHandle<SoundInstance> {
     // playing; a delay above 0.001 s replaces the configuration's drawn delay
     void Play(float _delay = 0.0f) const;
     void Stop(SoundStopMode _mode = SoundStopMode::AsAuthored) const;
@@ -50,16 +45,9 @@ struct SoundHandle {
     [[nodiscard]] bool isPlaying() const;
     [[nodiscard]] bool isLoop() const;
 
-    // The live voice in a slot 0..3; false for the empty handle, a bad index or a stale slot.
-    bool TryGetInstance(int _index, SoundInstance*& _instance) const;
-    // Stores a voice (the voice takes the handle's id); false when three are held
-    // already, else whether there is still room.
-    bool AddInstance(SoundInstance* _instance);
+    // TryGetInstance, AddInstance: see PooledHandle.
 
     friend bool operator==(const SoundHandle&, const SoundHandle&) = default;
-
-private:
-    [[nodiscard]] SoundInstance* Live(int _index) const;
 };
 
 } // namespace Veskor::Framework

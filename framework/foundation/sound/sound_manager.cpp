@@ -141,19 +141,15 @@ void SoundManager::AudioManagerInternal::Update() {
     }
 
     const int frame = engine::Time::FrameCount();
-    std::vector<Unplayed> pending;
-    pending.swap(m_Unplayed);
-    for (const Unplayed& entry : pending) {
-        if (entry.frame >= frame) {
-            m_Unplayed.push_back(entry);
-            continue;
-        }
-        SoundInstance* instance = entry.instance.Get();
-        if (instance != nullptr && instance->id() == entry.id && instance->config() &&
+    std::erase_if(m_Unplayed, [frame](const Unplayed& _entry) {
+        if (_entry.frame >= frame) return false;   // acquired in this frame: it may still be played
+        SoundInstance* instance = _entry.instance.Get();
+        if (instance != nullptr && instance->id() == _entry.id && instance->config() &&
             !instance->GetObject().ActiveSelf()) {
             instance->ReturnToPool();
         }
-    }
+        return true;
+    });
 
     for (auto it = m_Reparent.rbegin(); it != m_Reparent.rend(); ++it) {
         SoundInstance* instance = it->Get();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
+#include "framework/foundation/core/optional.h"
 #include "tests/framework/sound/sound_test_scene.h"
 
 namespace Veskor::Framework {
@@ -37,6 +38,16 @@ TEST(SoundConfigTest, PropertiesComeFromTheFirstConfigurationThatSetsThem) {
     // Without a template a configuration answers from its own fields, mask or not.
     EXPECT_EQ(middle->m_Template->maxDistance(), 40.0f);
     EXPECT_EQ(root->spread(), 3.0f);
+}
+
+TEST(SoundCueTest, OptionalCueGivesTheAuthorsCueOrTheDefault) {
+    auto fallback = MakeCue({MakeConfig("a")});
+    auto chosen = MakeCue({MakeConfig("b")});
+    OptionalSoundCue cue{fallback};
+    EXPECT_EQ(static_cast<std::shared_ptr<SoundCue>>(cue), fallback);
+    cue.m_HasUserValue = true;
+    cue.m_UserValue = chosen;
+    EXPECT_EQ(cue.Value(), chosen);
 }
 
 TEST(SoundCueTest, PlayModesPickEntries) {
@@ -106,11 +117,8 @@ TEST_F(SoundLimitTest, InstanceLimitWithoutGroupCapsLiveVoices) {
 }
 
 TEST_F(SoundLimitTest, FullGroupDampensTheOldestVoiceAndRefuses) {
-    auto group = std::make_shared<SoundLimit>();
-    group->m_MaxCountEnabled = true;
-    group->m_MaxCount = 1;
-    auto config = MakeConfig("", "hum");
-    config->m_InstanceLimitGroup = group;
+    auto group = sound_test::MaxCountGroup(1, SoundLimit::MaxCountResolution::StopOldest);
+    auto config = sound_test::MakeLimited(group, "", "hum");
     auto cue = MakeCue({config});
 
     SoundHandle first = SoundManager::Acquire(cue, {});
@@ -130,12 +138,8 @@ TEST_F(SoundLimitTest, FullGroupDampensTheOldestVoiceAndRefuses) {
 }
 
 TEST_F(SoundLimitTest, StopFarthestPicksTheVoiceFarthestFromTheListener) {
-    auto group = std::make_shared<SoundLimit>();
-    group->m_MaxCountEnabled = true;
-    group->m_MaxCount = 3;
-    group->m_MaxCountResolution = SoundLimit::MaxCountResolution::StopFarthest;
-    auto config = MakeConfig("", "hum");
-    config->m_InstanceLimitGroup = group;
+    auto group = sound_test::MaxCountGroup(3, SoundLimit::MaxCountResolution::StopFarthest);
+    auto config = sound_test::MakeLimited(group, "", "hum");
     auto cue = MakeCue({config});
     SoundHandle near = SoundManager::Acquire(cue, {1, 0, 0});
     SoundHandle far = SoundManager::Acquire(cue, {0, 0, 5});   // dampens `near`, the only voice then

@@ -207,12 +207,8 @@ TEST_F(SoundManagerTest, PoolGrowsOnlyWhenEmptyAndNeverSharesAVoice) {
 }
 
 TEST_F(SoundManagerTest, UnplayedOrEarlyStoppedVoicesReturnToThePool) {
-    auto group = std::make_shared<SoundLimit>();
-    group->m_MaxCountEnabled = true;
-    group->m_MaxCount = 1;
-    group->m_MaxCountResolution = SoundLimit::MaxCountResolution::None;
-    auto config = MakeConfig("x");
-    config->m_InstanceLimitGroup = group;
+    auto group = sound_test::MaxCountGroup(1, SoundLimit::MaxCountResolution::None);
+    auto config = sound_test::MakeLimited(group, "x");
     auto cue = MakeCue({config});
     const int freeBefore = manager->freeCount();
 
@@ -230,12 +226,8 @@ TEST_F(SoundManagerTest, UnplayedOrEarlyStoppedVoicesReturnToThePool) {
 }
 
 TEST_F(SoundManagerTest, GoneManagerReturnsEveryVoiceAndReleasesItsGroups) {
-    auto group = std::make_shared<SoundLimit>();
-    group->m_MaxCountEnabled = true;
-    group->m_MaxCount = 2;
-    group->m_MaxCountResolution = SoundLimit::MaxCountResolution::None;
-    auto config = MakeConfig("", "hum");
-    config->m_InstanceLimitGroup = group;
+    auto group = sound_test::MaxCountGroup(2, SoundLimit::MaxCountResolution::None);
+    auto config = sound_test::MakeLimited(group, "", "hum");
     auto cue = MakeCue({config});
     engine::Object* car = engine::CreateObject("Car");
     SoundHandle playing = SoundManager::Acquire(cue, {});

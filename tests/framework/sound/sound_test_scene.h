@@ -36,6 +36,23 @@ inline std::shared_ptr<SoundCue> MakeCue(std::vector<std::shared_ptr<AbstractSou
     return cue;
 }
 
+// A limit group capping its voices at _maxCount.
+inline std::shared_ptr<SoundLimit> MaxCountGroup(int _maxCount, SoundLimit::MaxCountResolution _resolution) {
+    auto group = std::make_shared<SoundLimit>();
+    group->m_MaxCountEnabled = true;
+    group->m_MaxCount = _maxCount;
+    group->m_MaxCountResolution = _resolution;
+    return group;
+}
+
+// A configuration of one clip in a group.
+inline std::shared_ptr<SoundConfig> MakeLimited(const std::shared_ptr<SoundLimit>& _group, const std::string& _in,
+                                                const std::string& _loop = "") {
+    auto config = MakeConfig(_in, _loop);
+    config->m_InstanceLimitGroup = _group;
+    return config;
+}
+
 class SoundScene : public testing::Test {
 protected:
     void SetUp() override {
