@@ -2,7 +2,7 @@
 //
 //   park [--frames N] [--seed S] [--prefs PATH]
 //
-// Registers the game's scenes, loads the park, runs N frames (default 600),
+// Names the application, launches the game as shipped, runs N frames (default 600),
 // prints one summary line, saves the preferences and exits 0. Bad arguments:
 // a usage line on stderr and exit 2.
 #include <charconv>
@@ -16,7 +16,7 @@
 #include "engine/host/headless_host.h"
 #include "engine/storage/prefs.h"
 #include "game/core/game.h"
-#include "game/scenes/game_scenes.h"
+#include "scenes/game_scenes.h"
 
 namespace {
 
@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    NameGameApplication();
     if (options.prefsPath.empty()) options.prefsPath = engine::Prefs::DefaultPath();
     if (!engine::Prefs::Open(options.prefsPath)) {
         std::fprintf(stderr, "park: cannot open the preferences at %s\n", options.prefsPath.c_str());
@@ -71,8 +72,7 @@ int main(int argc, char** argv) {
     }
     if (options.seeded) engine::Random::Seed(options.seed);
 
-    RegisterGameScenes();
-    engine::LoadScene(kParkSceneIndex);
+    LaunchGame();
     engine::HeadlessHost host;
     host.RunFrames(options.frames);
 

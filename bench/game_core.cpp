@@ -11,7 +11,7 @@
 #include "game/core/game.h"
 #include "game/core/savedata.h"
 #include "game/core/savegame.h"
-#include "game/scenes/game_scenes.h"
+#include "scenes/game_scenes.h"
 
 namespace {
 

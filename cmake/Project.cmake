@@ -16,21 +16,25 @@ if(PARK_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# A static library made of every .cpp below a folder. Headers are included by
-# their path from the project root ("engine/core/object.h").
-function(park_library name folder)
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
+# A static library made of every .cpp below one or more folders. Headers are
+# included by their path from the project root ("engine/core/object.h").
+function(park_library name)
+  set(srcs)
+  foreach(folder ${ARGN})
+    file(GLOB_RECURSE folder_srcs CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+    list(APPEND srcs ${folder_srcs})
+  endforeach()
   if(NOT srcs)
-    set(srcs "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
+    set(srcs "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
   endif()
   add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${PARK_WARNINGS})
 endfunction()
 
 # A GoogleTest program made of every .cpp below tests/<folder>.
 function(park_tests name folder)
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp")
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp")
   if(NOT srcs)
     return()
   endif()

@@ -6,8 +6,8 @@ namespace engine {
 namespace {
 struct AppState {
     std::string version = "1.0.0";
-    std::string product = "ShelterPark";
-    std::string identifier = "com.veskor.shelterpark";
+    std::string product = "app";
+    std::string identifier;
     bool paused = false;
     bool quit = false;
     int targetFrameRate = -1;
@@ -16,11 +16,7 @@ AppState& State() {
     static AppState state;
     return state;
 }
-const bool kResetRegistered = (RegisterReset([] {
-    State().paused = false;
-    State().quit = false;
-    State().targetFrameRate = -1;
-}), true);
+const bool kResetRegistered = (RegisterReset([] { State() = AppState{}; }), true);
 } // namespace
 
 const std::string& Application::Version() { return State().version; }
@@ -28,6 +24,7 @@ const std::string& Application::ProductName() { return State().product; }
 const std::string& Application::Identifier() { return State().identifier; }
 void Application::SetVersion(std::string version) { State().version = std::move(version); }
 void Application::SetProductName(std::string name) { State().product = std::move(name); }
+void Application::SetIdentifier(std::string identifier) { State().identifier = std::move(identifier); }
 bool Application::IsPaused() { return State().paused; }
 int Application::TargetFrameRate() { return State().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }

@@ -14,10 +14,6 @@ using NameTable = std::array<std::string, 32>;
 NameTable DefaultNames() {
     NameTable names;
     names[Layers::kDefault] = "Default";
-    names[Layers::kPickable] = "pickable";
-    names[Layers::kItemReceiver] = "item_reciever";
-    names[Layers::kDirt] = "dirt";
-    names[Layers::kLitter] = "litter";
     return names;
 }
 

@@ -1,17 +1,13 @@
 // engine/physics/layers.h - the 32 named layers of scene objects and masks over them.
 //
 // An object's layer (Object::Layer, 0..31) decides which ray casts see its
-// colliders: a cast takes a mask, bit n set = layer n is hit. Names are a
-// table that scenes may extend; the park's layers have fixed numbers:
+// colliders: a cast takes a mask, bit n set = layer n is hit. Layer 0 is
+// "Default"; the application names the others it uses (a world reset returns
+// the table to "Default" alone).
 //
-//    0 "Default"        everything not placed elsewhere
-//    8 "pickable"       what a tap or a stroke can pick (boxes, animals, slots, ...)
-//    9 "item_reciever"  colliders that accept dropped items (spelled so)
-//   11 "dirt"           dirt patches of a box
-//   12 "litter"         litter piles of a box
-//
-//   int drop = engine::Layers::MaskOf(engine::Layers::NameToLayer("item_reciever"));
-//   int both = engine::Layers::GetMask({"dirt", "litter"});
+//   engine::Layers::SetName(9, "drop");
+//   int drop = engine::Layers::MaskOf(engine::Layers::NameToLayer("drop"));
+//   int both = engine::Layers::GetMask({"drop", "Default"});
 #pragma once
 
 #include <initializer_list>
@@ -27,10 +23,6 @@ inline constexpr int kNoLayers = 0;
 class Layers {
 public:
     static constexpr int kDefault = 0;
-    static constexpr int kPickable = 8;
-    static constexpr int kItemReceiver = 9;
-    static constexpr int kDirt = 11;
-    static constexpr int kLitter = 12;
 
     // The layer of a name, -1 for an unknown or empty name.
     [[nodiscard]] static int NameToLayer(std::string_view name);

@@ -179,7 +179,7 @@ void Animal::OnStroke(bool _strokeMode, bool _stroking) {
 // --- day ----------------------------------------------------------------------
 
 void Animal::OnDayFinished() {
-    const ParkTuning& tuning = ParkManager::Tuning();
+    const ParkTuning& tuning = ParkTuning::Current();
     days_ += 1;
     AddWeight(-tuning.animalWeightLossPerNight);
     AddWellness(-tuning.animalWellnessLossPerNight);

@@ -7,7 +7,7 @@
 
 Animal* AnimalAnimatorEvents::FindAnimal(engine::Animator& _animator) {
     if (!animal) animal = _animator.GetComponent<Animal>();
-    return animal;
+    return animal.Get();
 }
 
 void AnimalAnimatorEvents::OnStateEnter(engine::Animator& _animator, const engine::AnimatorStateInfo& /*_info*/) {

@@ -15,6 +15,7 @@
 
 #include "engine/anim/state_machine_behaviour.h"
 #include "engine/audio/audio.h"
+#include "engine/core/handle.h"
 #include "game/core/vocabulary.h"
 
 class Animal;
@@ -33,5 +34,5 @@ public:
 private:
     Animal* FindAnimal(engine::Animator& _animator);
 
-    Animal* animal = nullptr;              // cached; the behaviour lives no longer than its animator
+    engine::Ref<Animal> animal;            // cached; the animal may go before its animator
 };

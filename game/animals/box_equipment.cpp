@@ -8,7 +8,7 @@
 #include "game/animals/animal_box.h"
 #include "game/animals/box_position.h"
 #include "game/animals/item_data.h"
-#include "game/park/park_manager.h"
+#include "game/park/park_tuning.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ AnimalBox* BoxEquipment::box() const { return box_.Get(); }
 
 int BoxEquipment::BucketStart() const {
     const int piles = box_ ? static_cast<int>(box_->litterPiles.size()) : 0;
-    return ParkManager::Tuning().maxBucketCharge - piles;
+    return ParkTuning::Current().maxBucketCharge - piles;
 }
 
 void BoxEquipment::MirrorCharge() {
@@ -87,7 +87,7 @@ int BoxEquipment::MaxCharge() const {
     case BoxEquipmentType::food:
         return 3;
     case BoxEquipmentType::bucket:
-        return ParkManager::Tuning().maxBucketCharge;
+        return ParkTuning::Current().maxBucketCharge;
     default:
         return 0;
     }
@@ -153,7 +153,7 @@ void BoxEquipment::OnItemDrag(const ItemData* _item) {
 
 bool BoxEquipment::OnItem(const ItemData* _item, bool _loading) {
     if (!_item) return false;
-    const ParkTuning& tuning = ParkManager::Tuning();
+    const ParkTuning& tuning = ParkTuning::Current();
     Animal* animal = box_ ? box_->animal.Get() : nullptr;
     if (_item->type == ItemType::water && type == BoxEquipmentType::water) {
         if (!decoObject || !SetCharge(charge_ + 1)) return false;

@@ -5,7 +5,7 @@
 // item's template, and an integer charge (how full it is):
 //   water   0 empty, 1 filled            food    0 empty, 1..3 portions
 //   litter  -1 swept tray, 0 used, 1 fresh
-//   bucket  ParkManager::maxBucketCharge - litter piles, +1 per pile swept in
+//   bucket  ParkTuning::maxBucketCharge - litter piles, +1 per pile swept in
 //   sleep, deco, hose  0
 // While the slot is active its animator (the placed object's, else the
 // slot's own) mirrors the charge in its integer "charge"; the trigger

@@ -68,7 +68,7 @@ public:
     engine::FontRef fontToCounter;
 
     // start-up overlay: the ScreenOverlay on this object fades out after a delay
-    ScreenOverlay* screenOverlay = nullptr;   // fetched when created
+    engine::Ref<ScreenOverlay> screenOverlay;   // fetched when created
     bool clearOverlay = false;      // true while the delay runs
     float overlayCounter = 0.0f;    // seconds left
 
@@ -85,7 +85,7 @@ public:
     void PlaySound(SoundType _type);
     void PlaySound(const engine::AudioClipRef& _sound);   // null: nothing
     void PlayButtonSound();                               // btnStd
-    [[nodiscard]] engine::AudioSource* GetAudio() const { return audio_; }
+    [[nodiscard]] engine::AudioSource* GetAudio() const { return audio_.Get(); }
 
     // particle effects
     // A new instance of the first template named exactly `_name`; null for an
@@ -120,7 +120,7 @@ public:
     void OnDestroy() override;
 
 private:
-    engine::AudioSource* audio_ = nullptr;
+    engine::Ref<engine::AudioSource> audio_;
     bool interactionAllowed_ = false;
 };
 

@@ -14,22 +14,20 @@
 
 ParkManager::ParkManager() {
     instance = this;
+    SetCurrent(this);
     animalAvailable.get().fill(false);
 }
 
 ParkManager::~ParkManager() {
-    if (instance.get() == this) instance = nullptr;
+    if (instance.get() == this) {
+        instance = nullptr;
+        SetCurrent(nullptr);
+    }
 }
 
 void ParkManager::Awake() { Savegame::AddClass(this); }
 
 void ParkManager::Start() { s_actAnimalBox = nullptr; }
-
-const ParkTuning& ParkManager::Tuning() {
-    static const ParkTuning defaults;
-    const ParkManager* park = instance;
-    return park ? static_cast<const ParkTuning&>(*park) : defaults;
-}
 
 // --- boxes and the player -----------------------------------------------------
 

@@ -23,6 +23,7 @@
 #include "game/animals/animal_info.h"
 #include "game/core/vocabulary.h"
 #include "game/core/savedata.h"
+#include "game/park/park_tuning.h"
 
 namespace engine {
 class Collider;
@@ -31,21 +32,6 @@ class Collider;
 class Animal;
 class AnimalBox;
 class AnimalHouse;
-
-// The tuning values boxes, slots and animals read.
-struct ParkTuning {
-    float animalWeightLossPerNight = 0.2f;
-    float animalWellnessLossPerNight = 0.2f;
-    float weightOnFood = 0.1f;              // per food portion
-    float wellnessOnWater = 0.1f;           // when the water bowl is filled
-    float wellnessOnFood = 0.1f;            // with the first food portion
-    float wellnessOnLitter = 0.1f;          // with fresh litter
-    float minAnimalConditionForOK = 0.9f;   // needed for adoption
-    int maxBucketCharge = 10;               // capacity of a box's trash bucket
-    int rareChance = 10;                    // percent; current chance of a rare animal
-    int defaultRareChance = 10;             // percent; rareChance returns to it after a rare animal
-    float m_TrasporterSoundVolume = 0.3f;
-};
 
 class ParkManager : public ISavedata, public ParkTuning {
 public:
@@ -66,9 +52,6 @@ public:
     ~ParkManager() override;
     void Awake() override;                           // registers with the save registry (Savegame)
     void Start() override;
-
-    // The tuning of the live instance, or the defaults before there is one.
-    [[nodiscard]] static const ParkTuning& Tuning();
 
     // boxes and the player
     [[nodiscard]] static AnimalBox* actAnimalBox();

@@ -16,9 +16,9 @@
 #include "game/animals/item_data.h"
 #include "game/core/savegame.h"
 #include "game/park/animal_house.h"
-#include "game/park/park_houses.h"
+#include "scenes/park_houses.h"
 #include "game/park/park_manager.h"
-#include "game/scenes/game_scenes.h"
+#include "scenes/game_scenes.h"
 #include "shell/loca/loca_manager.h"
 
 namespace {

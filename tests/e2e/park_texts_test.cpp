@@ -4,7 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/device/device.h"
-#include "game/scenes/game_scenes.h"
+#include "scenes/game_scenes.h"
 #include "shell/fonts/font_manager.h"
 #include "shell/loca/loca_manager.h"
 

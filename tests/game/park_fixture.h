@@ -12,7 +12,7 @@
 #include "game/animals/box_equipment.h"
 #include "game/animals/item_data.h"
 #include "game/park/animal_house.h"
-#include "game/park/park_houses.h"
+#include "scenes/park_houses.h"
 #include "game/park/park_manager.h"
 
 class ParkFixture : public testing::Test {

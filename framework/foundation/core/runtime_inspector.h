@@ -1,9 +1,10 @@
-// framework/foundation/core/runtime_inspector.h - the hook through which a debug
-// inspector draws a component's live state.
+// framework/foundation/core/runtime_inspector.h - the hook of a run-time inspector.
 //
-// No inspector is part of the application, so every implementation is empty.
+// A developer tool that shows live components calls OnRuntimeInspectorGUI on
+// those that implement it, to draw their state; nothing calls it in the
+// application itself.
 //
-//   struct Pool : engine::Component, IRuntimeInspector {
+//   struct Door : engine::Component, IRuntimeInspector {
 //       void OnRuntimeInspectorGUI() override {}
 //   };
 #pragma once

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "framework/foundation/core/verify.h"
 
 namespace Veskor::Framework {
@@ -42,8 +43,8 @@ public:
         std::vector<EffectModule*>* remainingModules = nullptr;   // the clone's modules not yet initialized
     };
 
-    [[nodiscard]] EffectRoot* effectRoot() const { return m_EffectRoot; }
-    void setEffectRoot(EffectRoot* _root) { m_EffectRoot = _root; }
+    [[nodiscard]] EffectRoot* effectRoot() const;
+    void setEffectRoot(EffectRoot* _root);
 
     void Verify(VerifyArgs&) override {}
     // Declares the orders (all None when called).
@@ -56,7 +57,7 @@ public:
     virtual void OnVerify() {}
 
 private:
-    EffectRoot* m_EffectRoot = nullptr;   // the root owns its modules' objects
+    engine::Ref<EffectRoot> m_EffectRoot;
 };
 
 } // namespace Veskor::Framework

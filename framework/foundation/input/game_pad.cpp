@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <utility>
-#include <cctype>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -11,6 +10,7 @@
 #include "engine/core/reset.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "framework/foundation/core/zzz_string.h"
 #include "framework/foundation/input/android_input.h"
 #include "framework/foundation/input/keyboard_input.h"
 #include "framework/foundation/input/xbox360_input.h"
@@ -29,13 +29,6 @@ const GamePadReset k_Reset;
 constexpr float k_Threshold = 0.5f;
 constexpr float k_StickEpsilon = 0.001f;
 constexpr int k_MaxFrameCount = 16;
-
-bool ContainsIgnoreCase(const std::string& _text, std::string_view _part) {
-    auto it = std::search(_text.begin(), _text.end(), _part.begin(), _part.end(), [](char _a, char _b) {
-        return std::toupper(static_cast<unsigned char>(_a)) == std::toupper(static_cast<unsigned char>(_b));
-    });
-    return it != _text.end();
-}
 
 void Take(float& _dst, float _src) {
     if (_src != 0.0f) _dst = _src;
@@ -149,7 +142,9 @@ void GamePad::Start() {
     case HostPlatform::WindowsEditor:
         m_Devices.push_back(std::make_unique<KeyboardInput>());
         for (const std::string& name : engine::Input::JoystickNames()) {
-            if (ContainsIgnoreCase(name, "XBOX 360")) m_Devices.push_back(std::make_unique<Xbox360Input>());
+            if (ZzzString::Find(name, "XBOX 360", 0, StringComparison::OrdinalIgnoreCase) != std::string_view::npos) {
+                m_Devices.push_back(std::make_unique<Xbox360Input>());
+            }
         }
         break;
     case HostPlatform::Android:

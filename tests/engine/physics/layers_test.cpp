@@ -8,11 +8,13 @@ namespace {
 
 using engine::Layers;
 
-TEST(LayersTest, ParkLayersHaveFixedNumbers) {
+TEST(LayersTest, NamedLayersAndMasks) {
+    Layers::SetName(11, "dirt");
+    Layers::SetName(12, "litter");
     const struct {
         const char* name;
         int layer;
-    } kLayers[] = {{"Default", 0}, {"pickable", 8}, {"item_reciever", 9}, {"dirt", 11}, {"litter", 12}};
+    } kLayers[] = {{"Default", 0}, {"dirt", 11}, {"litter", 12}};
     for (const auto& l : kLayers) {
         EXPECT_EQ(Layers::NameToLayer(l.name), l.layer) << l.name;
         EXPECT_EQ(Layers::LayerToName(l.layer), l.name);
@@ -35,15 +37,15 @@ TEST(LayersTest, UnknownNamesAndLayersOutOfRange) {
 
 TEST(LayersTest, RenamingLastsUntilTheWorldResets) {
     Layers::SetName(20, "water");
-    Layers::SetName(Layers::kDirt, "");
+    Layers::SetName(Layers::kDefault, "");
     Layers::SetName(40, "nowhere");
     EXPECT_EQ(Layers::NameToLayer("water"), 20);
-    EXPECT_EQ(Layers::NameToLayer("dirt"), -1);
+    EXPECT_EQ(Layers::NameToLayer("Default"), -1);
     EXPECT_EQ(Layers::NameToLayer("nowhere"), -1);
 
     engine::ResetWorld();
     EXPECT_EQ(Layers::NameToLayer("water"), -1);
-    EXPECT_EQ(Layers::NameToLayer("dirt"), Layers::kDirt);
+    EXPECT_EQ(Layers::NameToLayer("Default"), Layers::kDefault);
 }
 
 } // namespace

@@ -17,6 +17,11 @@ namespace {
 
 using engine::Layers;
 
+constexpr int kLayerA = 8;
+constexpr int kLayerB = 9;
+constexpr int kLayerC = 11;
+constexpr int kLayerD = 12;
+
 engine::Object* Place(const char* name, glm::vec3 position, int layer, glm::vec3 eulerDegrees = {},
                       glm::vec3 scale = glm::vec3(1.0f)) {
     engine::Object* o = engine::CreateObject(name);
@@ -30,18 +35,18 @@ engine::Object* Place(const char* name, glm::vec3 position, int layer, glm::vec3
 // Shapes around the origin, one per direction.
 void BuildScene() {
     Place("near", {0, 0, 5}, Layers::kDefault)->AddComponent<engine::BoxCollider>();
-    Place("far", {0, 0, 10}, Layers::kPickable)->AddComponent<engine::SphereCollider>()->radius = 1.0f;
+    Place("far", {0, 0, 10}, kLayerA)->AddComponent<engine::SphereCollider>()->radius = 1.0f;
 
     // A 2x1x2 box turned 45 degrees by its parent: its corner points at the origin.
     engine::Object* turner = Place("turner", {5, 0, 0}, Layers::kDefault, {0, 45, 0});
     engine::Object* rotated = engine::CreateObject("rotated", &turner->GetTransform());
-    rotated->SetLayer(Layers::kItemReceiver);
+    rotated->SetLayer(kLayerB);
     rotated->GetTransform().localPosition = glm::vec3(0.0f);
     rotated->AddComponent<engine::BoxCollider>()->size = {2, 1, 2};
 
-    Place("tall", {0, 5, 0}, Layers::kDirt, {}, {1, 4, 1})->AddComponent<engine::BoxCollider>();
+    Place("tall", {0, 5, 0}, kLayerC, {}, {1, 4, 1})->AddComponent<engine::BoxCollider>();
     // Non-uniform scale keeps a sphere round at its largest axis: radius 0.5 * 3.
-    Place("ball", {-5, 0, 0}, Layers::kLitter, {}, {1, 3, 1})->AddComponent<engine::SphereCollider>();
+    Place("ball", {-5, 0, 0}, kLayerD, {}, {1, 3, 1})->AddComponent<engine::SphereCollider>();
 
     Place("disabled", {0, 0, -5}, Layers::kDefault)->AddComponent<engine::BoxCollider>()->SetEnabled(false);
     engine::Object* inactive = Place("inactive", {0, -5, 0}, Layers::kDefault);
@@ -64,7 +69,7 @@ const int kAll = engine::kAllLayers;
 
 const Case kCases[] = {
     {"nearest of two", {0, 0, 0}, {0, 0, 1}, kInf, kAll, "near", 4.5f},
-    {"mask skips the nearer", {0, 0, 0}, {0, 0, 1}, kInf, Layers::MaskOf(Layers::kPickable), "far", 9.0f},
+    {"mask skips the nearer", {0, 0, 0}, {0, 0, 1}, kInf, Layers::MaskOf(kLayerA), "far", 9.0f},
     {"limit short of both", {0, 0, 0}, {0, 0, 1}, 4.0f, kAll, "", 0.0f},
     {"limit reaching the surface", {0, 0, 0}, {0, 0, 1}, 4.5f, kAll, "near", 4.5f},
     {"unnormalised direction", {0, 0, 0}, {0, 0, 3}, kInf, kAll, "near", 4.5f},
@@ -73,7 +78,7 @@ const Case kCases[] = {
     {"empty mask", {0, 0, 0}, {0, 0, 1}, kInf, engine::kNoLayers, "", 0.0f},
     {"rotated by its parent", {0, 0, 0}, {1, 0, 0}, kInf, kAll, "rotated", 5.0f - std::sqrt(2.0f)},
     {"scaled box", {0, 0, 0}, {0, 1, 0}, kInf, kAll, "tall", 3.0f},
-    {"scaled box off its layer", {0, 0, 0}, {0, 1, 0}, kInf, ~Layers::MaskOf(Layers::kDirt), "", 0.0f},
+    {"scaled box off its layer", {0, 0, 0}, {0, 1, 0}, kInf, ~Layers::MaskOf(kLayerC), "", 0.0f},
     {"scaled sphere", {0, 0, 0}, {-1, 0, 0}, kInf, kAll, "ball", 3.5f},
     {"disabled collider", {0, 0, 0}, {0, 0, -1}, kInf, kAll, "", 0.0f},
     {"inactive object", {0, 0, 0}, {0, -1, 0}, kInf, kAll, "", 0.0f},
@@ -111,10 +116,10 @@ TEST(RaycastTest, SwitchingAColliderOrItsObjectChangesTheResult) {
     EXPECT_EQ(hit.GetObject()->Name(), "far");
 
     near->GetComponent<engine::BoxCollider>()->SetEnabled(true);
-    near->SetLayer(Layers::kLitter);
-    ASSERT_TRUE(engine::Physics::Raycast(ahead, kInf, Layers::GetMask({"Default", "pickable"}), hit));
+    near->SetLayer(kLayerD);
+    ASSERT_TRUE(engine::Physics::Raycast(ahead, kInf, Layers::MaskOf(Layers::kDefault) | Layers::MaskOf(kLayerA), hit));
     EXPECT_EQ(hit.GetObject()->Name(), "far");
-    ASSERT_TRUE(engine::Physics::Raycast(ahead, kInf, Layers::GetMask({"litter"}), hit));
+    ASSERT_TRUE(engine::Physics::Raycast(ahead, kInf, Layers::MaskOf(kLayerD), hit));
     EXPECT_EQ(hit.GetObject()->Name(), "near");
 }
 

@@ -164,10 +164,12 @@ TEST(Paths, IsSafeFileName) {
 TEST(Paths, DefaultsAndOverrides) {
     testing_support::ScopedEnv env;
     env.Set("XDG_DATA_HOME", "/xdg");
-    EXPECT_EQ(Paths::UserDataFolder(), "/xdg/ShelterPark");
-    EXPECT_EQ(Paths::PersistentDataPath(), "/xdg/ShelterPark");
+    EXPECT_EQ(Paths::UserDataFolder(), "/xdg/app");
+    engine::Application::SetProductName("Sample");
+    EXPECT_EQ(Paths::UserDataFolder(), "/xdg/Sample");
+    EXPECT_EQ(Paths::PersistentDataPath(), "/xdg/Sample");
     EXPECT_EQ(Paths::StreamingAssetsPath(), engine::Resources::ContentRoot() + "/streaming");
-    EXPECT_TRUE(Paths::TemporaryCachePath().ends_with("/ShelterPark"));
+    EXPECT_TRUE(Paths::TemporaryCachePath().ends_with("/Sample"));
 
     Paths::SetPersistentDataPath("/data/files");
     Paths::SetStreamingAssetsPath("/data/streaming");
@@ -175,10 +177,11 @@ TEST(Paths, DefaultsAndOverrides) {
     EXPECT_EQ(Paths::StreamingAssetsPath(), "/data/streaming");
 
     engine::ResetWorld();
-    EXPECT_EQ(Paths::PersistentDataPath(), "/xdg/ShelterPark");
+    engine::Application::SetProductName("Sample");
+    EXPECT_EQ(Paths::PersistentDataPath(), "/xdg/Sample");
     Paths::SetPersistentDataPath("/data/files");
     Paths::SetPersistentDataPath("");
-    EXPECT_EQ(Paths::PersistentDataPath(), "/xdg/ShelterPark");
+    EXPECT_EQ(Paths::PersistentDataPath(), "/xdg/Sample");
 }
 
 } // namespace

@@ -15,7 +15,7 @@
 #include "game/core/game.h"
 #include "game/core/rc4.h"
 #include "game/core/savegame.h"
-#include "game/scenes/game_scenes.h"
+#include "scenes/game_scenes.h"
 #include "hud/gui/flying_money.h"
 #include "hud/gui/gui_scaling.h"
 #include "hud/gui/screen_overlay.h"

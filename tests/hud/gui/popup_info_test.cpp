@@ -4,7 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
 #include "game/core/game.h"
-#include "game/scenes/game_scenes.h"
+#include "scenes/game_scenes.h"
 #include "hud/gui/popup_info.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/park/park_houses.h"
+#include "scenes/park_houses.h"
 
 #include <memory>
 
@@ -6,7 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/layers.h"
+#include "game/core/park_layers.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/projector.h"
@@ -25,7 +25,6 @@
 namespace {
 
 using engine::AnimatorConditionMode;
-using engine::Layers;
 
 constexpr float kHouseSpacing = 30.0f;
 constexpr float kBoxSpacing = 6.0f;
@@ -61,7 +60,7 @@ engine::ParticleSystem* AddParticles(engine::Object* _parent, std::string _name,
 // A drop receiver below `_owner`, off until an accepted item is dragged.
 engine::Collider* AddItemBox(engine::Object* _owner, glm::vec3 _size, glm::vec3 _center) {
     engine::Object* o = Child(_owner, "ItemBox", glm::vec3(0.0f));
-    o->SetLayer(Layers::kItemReceiver);
+    o->SetLayer(kItemReceiverLayer);
     engine::Collider* c = AddBoxCollider(o, _size, _center);
     c->SetEnabled(false);
     return c;
@@ -82,7 +81,7 @@ void RegisterAnimal(AnimalType _type, bool _rare, int _variation, const engine::
     const std::string name = AnimalPrefabName(_type, _rare, _variation);
     Register(name, [_type, _rare, name, _controller] {
         engine::Object* root = engine::CreateObject(name);
-        root->SetLayer(Layers::kPickable);
+        root->SetLayer(kPickableLayer);
         AddBoxCollider(root, {0.8f, 0.8f, 0.8f}, {0.0f, 0.4f, 0.0f});
         engine::Renderer* look = AddRenderer(root, name, "animals/" + EnumToString(_type));
         root->AddComponent<engine::AudioSource>();
@@ -111,7 +110,7 @@ void RegisterBabies(AnimalType _type) {
     const std::string name = "babies/" + EnumToString(_type);
     Register(name, [name] {
         engine::Object* root = engine::CreateObject(name);
-        root->SetLayer(Layers::kPickable);
+        root->SetLayer(kPickableLayer);
         AddBoxCollider(root, {0.6f, 0.4f, 0.6f}, {0.0f, 0.2f, 0.0f});
         AddRenderer(root, name, name);
         return root;
@@ -177,7 +176,7 @@ BoxEquipment* AddSlot(engine::Object* _box, std::string _name, glm::vec3 _local,
 AnimalBox* BuildBox(engine::Object* _house, AnimalType _type, int _index, const engine::AnimatorControllerRef& _charge) {
     engine::Object* o = Child(_house, "Box_" + EnumToString(_type) + "_" + std::to_string(_index),
                               {static_cast<float>(_index) * kBoxSpacing, 0.0f, 0.0f});
-    o->SetLayer(Layers::kPickable);
+    o->SetLayer(kPickableLayer);
     AddBoxCollider(o, {5.6f, 3.0f, 5.6f}, {0.0f, 1.5f, 0.0f});
     auto* box = o->AddComponent<AnimalBox>();
     box->animalType = _type;
@@ -189,21 +188,25 @@ AnimalBox* BuildBox(engine::Object* _house, AnimalType _type, int _index, const 
     AddPosition(o, "PosSleep", {-1.8f, 0.0f, 1.4f}, AnimalActionType::sleep);
     box->posBabies = Child(o, "PosBabies", {0.0f, 0.0f, 1.6f});
 
-    box->equipments = {
-        AddSlot(o, "SlotWater", {-1.2f, 0.0f, -0.9f}, BoxEquipmentType::water, "deco/bowl_water_std", "bowl_water_std",
-                _charge),
-        AddSlot(o, "SlotFood", {1.2f, 0.0f, -0.9f}, BoxEquipmentType::food, "deco/bowl_food_std", "bowl_food_std",
-                _charge),
-        AddSlot(o, "SlotLitter", {2.0f, 0.0f, 2.0f}, BoxEquipmentType::litter, "", "", _charge),
-        AddSlot(o, "SlotSleep", {-2.0f, 0.0f, 1.8f}, BoxEquipmentType::sleep, "deco/bed_straw", "bed_straw", _charge),
-        AddSlot(o, "SlotDeco", {0.0f, 0.0f, 2.0f}, BoxEquipmentType::deco, "", "", _charge),
-    };
+    BoxEquipment* water = AddSlot(o, "SlotWater", {-1.2f, 0.0f, -0.9f}, BoxEquipmentType::water,
+                                  "deco/bowl_water_std", "bowl_water_std", _charge);
+    BoxEquipment* food = AddSlot(o, "SlotFood", {1.2f, 0.0f, -0.9f}, BoxEquipmentType::food, "deco/bowl_food_std",
+                                 "bowl_food_std", _charge);
+    BoxEquipment* litter = AddSlot(o, "SlotLitter", {2.0f, 0.0f, 2.0f}, BoxEquipmentType::litter, "", "", _charge);
+    BoxEquipment* bed =
+        AddSlot(o, "SlotSleep", {-2.0f, 0.0f, 1.8f}, BoxEquipmentType::sleep, "deco/bed_straw", "bed_straw", _charge);
+    bed->wellnessBonus = kBedWellnessBonus;
+    bed->weightBonusOverweight = kBedWeightCorrection;
+    bed->weightBonusUnderweight = kBedWeightCorrection;
+    BoxEquipment* decoPlace = AddSlot(o, "SlotDeco", {0.0f, 0.0f, 2.0f}, BoxEquipmentType::deco, "", "", _charge);
+    decoPlace->wellnessBonus = kDecoWellnessBonus;
+    box->equipments = {water, food, litter, bed, decoPlace};
     box->trashBucket = AddSlot(o, "TrashBucket", {2.4f, 0.0f, -2.0f}, BoxEquipmentType::bucket, "", "", _charge);
 
     const engine::MaterialRef dirt = engine::LoadMaterial("dirt");
     for (int i = 0; i < kDirtPatchesPerBox; ++i) {
         engine::Object* patch = Child(o, "Dirt_" + std::to_string(i), {-1.0f + static_cast<float>(i), 0.01f, 0.5f});
-        patch->SetLayer(Layers::kDirt);
+        patch->SetLayer(kDirtLayer);
         AddBoxCollider(patch, {0.9f, 0.05f, 0.9f});
         patch->AddComponent<engine::Projector>()->material = dirt;
         box->dirt.emplace_back(patch->AddComponent<BoxDirt>());
@@ -211,13 +214,13 @@ AnimalBox* BuildBox(engine::Object* _house, AnimalType _type, int _index, const 
     for (int i = 0; i < kLitterPilesPerBox; ++i) {
         engine::Object* pile =
             Child(o, "LitterPile_" + std::to_string(i), {1.6f + 0.3f * static_cast<float>(i), 0.0f, 1.8f});
-        pile->SetLayer(Layers::kLitter);
+        pile->SetLayer(kLitterLayer);
         AddRenderer(pile, "litter_pile", "litter_pile");
         AddBoxCollider(pile, {0.3f, 0.2f, 0.3f}, {0.0f, 0.1f, 0.0f});
         box->litterPiles.emplace_back(pile->AddComponent<LitterPile>());
     }
     box->clipboard = Child(o, "Clipboard", {2.6f, 1.0f, -2.4f});
-    box->clipboard->SetLayer(Layers::kPickable);
+    box->clipboard->SetLayer(kPickableLayer);
     AddBoxCollider(box->clipboard.Get(), {0.4f, 0.5f, 0.1f});
     box->waterHose = Child(o, "WaterHose", {-2.6f, 0.0f, -2.4f});
     box->waterHose->SetActive(false);
@@ -328,6 +331,7 @@ void RegisterParkPrefabs() {
 }
 
 void BuildParkHouses(ParkManager& _park) {
+    NameParkLayers();
     RegisterParkPrefabs();
     const engine::AnimatorControllerRef charge = BuildChargeController();
     engine::Object* root = engine::CreateObject("Houses");

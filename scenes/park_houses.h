@@ -1,4 +1,4 @@
-// game/park/park_houses.h - the park scene's animal houses and their boxes,
+// scenes/park_houses.h - the park scene's animal houses and their boxes,
 // and the templates of the animals, newborns and decorations they use.
 //
 // The park scene's builder calls BuildParkHouses once, inside the scene
@@ -16,7 +16,7 @@
 // water, food, litter, sleep and decoration slots, trash bucket, dirt
 // patches, litter piles, clipboard, hose and to-do marker.
 //
-// Layers (engine/physics/layers.h): boxes, animals, the clipboard and
+// Layers (game/core/park_layers.h): boxes, animals, the clipboard and
 // newborns are "pickable"; every slot and every animal has a drop receiver on
 // "item_reciever", off until an item it accepts is dragged; dirt patches lie
 // on "dirt", litter piles on "litter".
@@ -31,6 +31,13 @@ class ParkManager;
 inline constexpr int kBoxesPerHouse = 3;
 inline constexpr int kLitterPilesPerBox = 3;
 inline constexpr int kDirtPatchesPerBox = 3;
+
+// What a night in the box gives its animal: the bed slot nudges the weight
+// towards 0.5 and adds a little wellness, the decoration slot a little more
+// wellness. No health: an affliction heals through care, not by sleeping.
+inline constexpr float kBedWellnessBonus = 0.02f;
+inline constexpr float kBedWeightCorrection = 0.02f;
+inline constexpr float kDecoWellnessBonus = 0.03f;
 
 // The animator of a slot's look: integer "charge" picks the fill state, trigger
 // "empty" plays the emptying and ends in "empty".

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/audio/audio.h"
+#include "engine/core/application.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -8,9 +9,9 @@
 #include "game/core/game.h"
 #include "game/animals/animal_data.h"
 #include "game/core/savegame.h"
-#include "game/park/park_houses.h"
+#include "scenes/park_houses.h"
 #include "game/park/park_manager.h"
-#include "game/scenes/game_scenes.h"
+#include "scenes/game_scenes.h"
 #include "engine/gui/font.h"
 #include "hud/gui/flying_money.h"
 #include "hud/gui/gui_scaling.h"
@@ -101,6 +102,16 @@ void BuildParkScene() {
     saveObject->AddComponent<Savegame>();
 }
 
+void NameGameApplication() {
+    engine::Application::SetProductName(std::string(kProductName));
+    engine::Application::SetIdentifier(std::string(kProductIdentifier));
+}
+
 void RegisterGameScenes() {
     engine::RegisterScene(kParkSceneIndex, std::string(kParkSceneName), BuildParkScene);
+}
+
+void LaunchGame() {
+    RegisterGameScenes();
+    engine::LoadScene(kParkSceneIndex);
 }

@@ -1,0 +1,3 @@
+// The shell may use the engine.
+#pragma once
+#include "engine/core/log.h"
