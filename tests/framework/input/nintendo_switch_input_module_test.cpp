@@ -48,7 +48,7 @@ class PadModuleTest : public testing::Test {
 protected:
     void Build(HostPlatform _platform = HostPlatform::LinuxPlayer, bool _select = true) {
         PlatformUtility::SetRuntimePlatform(_platform);
-        engine::CreateObject("Pad")->AddComponent<GamePad>();
+        pad = engine::CreateObject("Pad")->AddComponent<GamePad>();
         engine::Object* es = engine::CreateObject("EventSystem");
         system = es->AddComponent<EventSystem>();
         module = es->AddComponent<NintendoSwitchInputModule>();
@@ -60,6 +60,7 @@ protected:
 
     engine::HeadlessHost host;
     engine::InputScript input{host};
+    GamePad* pad = nullptr;
     EventSystem* system = nullptr;
     NintendoSwitchInputModule* module = nullptr;
     Control* control = nullptr;
@@ -98,6 +99,24 @@ TEST_F(PadModuleTest, OnTheSwitchOnlyThePadSubmits) {
     input.Key(2, KeyCode::Escape);
     host.RunFrames(4);
     EXPECT_TRUE(control->events.empty());
+
+    // A controller the platform provides: its submit click reaches the control.
+    struct SwitchPad : IInputDevice {
+        void Initialize() override {}
+        void Update(LowLevelInputState& _state) override {
+            _state.Clear();
+            _state.menuSubmit = pressed ? 1.0f : 0.0f;
+        }
+        void SetVibration(float, float) override {}
+        bool pressed = true;
+    };
+    auto device = std::make_unique<SwitchPad>();
+    SwitchPad* controller = device.get();
+    pad->devices().push_back(std::move(device));
+    host.RunFrames(3);
+    controller->pressed = false;
+    host.RunFrame();
+    EXPECT_EQ(control->events, (std::vector<std::string>{"submit"}));
 }
 
 TEST_F(PadModuleTest, WithoutSelectionSubmitSendsNothing) {
