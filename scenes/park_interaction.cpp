@@ -115,7 +115,8 @@ CameraTarget* AddCameraPose(std::string_view _name, engine::Transform* _parent, 
 
 engine::Camera* BuildParkCamera() {
     engine::Object* rig = engine::CreateObject("CameraRig");
-    engine::Object* lookat = engine::CreateObject("HeadLookAt", &rig->GetTransform());
+    // Beside the rig, not below it: the rig turns towards it.
+    engine::Object* lookat = engine::CreateObject("HeadLookAt");
     lookat->GetTransform().localPosition = {0.0f, 0.0f, 10.0f};
     auto* tracker = rig->AddComponent<HeadTracker>();
     tracker->lookat = lookat;
