@@ -109,19 +109,17 @@ void Inventory::Update() {
 // --- showing ------------------------------------------------------------------
 
 void Inventory::Show(bool _show) {
-    Inventory* self = instance;
-    if (!self) return;
-    self->inventoryPos.SetOnOff(_show);
-    if (_show && ParkManager::actAnimalBox()) self->LoadTab(self->activeTab);
-    if (!_show && self->dragActive) self->CancelDrag();
+    if (Inventory* self = instance) self->Slide(_show, self->activeTab);
 }
 
 void Inventory::Show(bool _show, ItemTab _tab) {
-    Inventory* self = instance;
-    if (!self) return;
-    self->inventoryPos.SetOnOff(_show);
-    if (_show && ParkManager::actAnimalBox()) self->LoadTab(_tab);
-    if (!_show && self->dragActive) self->CancelDrag();
+    if (Inventory* self = instance) self->Slide(_show, _tab);
+}
+
+void Inventory::Slide(bool _show, ItemTab _tab) {
+    inventoryPos.SetOnOff(_show);
+    if (_show && ParkManager::actAnimalBox()) LoadTab(_tab);
+    if (!_show && dragActive) CancelDrag();
 }
 
 void Inventory::ReleaseItem() {

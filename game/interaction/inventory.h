@@ -152,6 +152,7 @@ public:
 
 private:
     void Layout();
+    void Slide(bool _show, ItemTab _tab);
     void CancelDrag();
     void LoadTab(ItemTab _tab);
     void DrawItems();

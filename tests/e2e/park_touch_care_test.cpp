@@ -4,105 +4,39 @@
 // reads where things appear on screen; it calls nothing of the game.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/screen.h"
-#include "engine/core/world.h"
-#include "engine/gui/gui.h"
-#include "engine/host/headless_host.h"
-#include "engine/input/input_script.h"
 #include "engine/physics/box_collider.h"
-#include "engine/render/camera.h"
-#include "game/animals/animal.h"
-#include "game/animals/animal_box.h"
 #include "game/animals/box_dirt.h"
-#include "game/animals/box_equipment.h"
-#include "game/core/game.h"
-#include "game/interaction/cam_control.h"
-#include "game/interaction/inventory.h"
-#include "game/park/animal_house.h"
-#include "game/park/park_manager.h"
 #include "game/park/park_tuning.h"
-#include "scenes/game_scenes.h"
-#include "shell/loca/loca_manager.h"
+#include "tests/game/interaction/park_scene_fixture.h"
 
 namespace {
 
-constexpr int kSecond = 60;   // frames of the host's default step
-
-class ParkTouchCare : public testing::Test {
+class ParkTouchCare : public ParkSceneFixture {
 protected:
-    engine::HeadlessHost host;
-    engine::InputScript input{host};
-
-    void SetUp() override {
-        engine::Screen::SetSize(1920, 1080);
-        engine::CreateObject("LocaManager")->AddComponent<LocaManager>();
-        RegisterGameScenes();
-        engine::LoadScene(kParkSceneIndex);
-        host.RunFrames(2);
-        // The start screen's play button.
-        Game::SetNextState(Game::GameState::ingame);
-        host.RunFrames(2 * kSecond);   // the new game is loaded and the camera is over the park
-        park = ParkManager::instance;
-        ASSERT_NE(park, nullptr);
-        house = park->GetHouse(AnimalType::squirrel);
-        ASSERT_NE(house, nullptr);
-    }
-
-    static glm::vec2 OnScreen(const glm::vec3& _world) {
-        const glm::vec3 s = engine::Camera::Main()->WorldToScreenPoint(_world);
-        return {s.x, s.y};
-    }
-    static glm::vec2 OnScreen(const engine::BoxCollider& _collider) {
-        return OnScreen(_collider.GetTransform().TransformPoint(_collider.center));
-    }
-    static glm::vec2 Drawn(const std::string& _texture) {
-        const engine::gui::DrawCommand* drawn = engine::gui::LastFrame().FindTexture(_texture);
+    static glm::vec2 Where(const std::string& _texture) {
+        const engine::gui::DrawCommand* drawn = Drawn(_texture);
         EXPECT_NE(drawn, nullptr) << _texture;
         return drawn ? drawn->TouchPosition() : glm::vec2(-1.0f);
     }
-    static const engine::BoxCollider& Receiver(const BoxEquipment& _slot) {
-        return *dynamic_cast<const engine::BoxCollider*>(_slot.itemBox.Get());
-    }
-
-    // One finger down at the first point, moved through the others
-    // (`_steps` frames per leg), held `_hold` frames at the end, then lifted.
-    void Stroke(std::initializer_list<glm::vec2> _points, int _steps, int _hold = 1) {
-        const glm::vec2* p = _points.begin();
-        int frame = 1;
-        input.Down(frame, *p);
-        for (const glm::vec2* next = p + 1; next != _points.end(); ++p, ++next) {
-            for (int i = 1; i <= _steps; ++i) input.Move(++frame, *p + (*next - *p) * (float(i) / float(_steps)));
-        }
-        input.Up(frame + _hold);
-        host.RunFrames(frame + _hold + 2);
-    }
-
     // Drags an item from the bar and lifts the finger over a slot's receiver.
     void DropItem(const std::string& _sprite, const BoxEquipment& _slot) {
         ASSERT_TRUE(host.RunUntil([] { return Inventory::IsAtPosition(); }, 20 * kSecond));
         host.RunFrame();
-        Stroke({Drawn(_sprite), OnScreen(Receiver(_slot))}, 20);
+        Path({Where(_sprite), OnScreen(_slot.itemBox.Get())}, 20);
     }
-
-    ParkManager* park = nullptr;
-    AnimalHouse* house = nullptr;
 };
 
 TEST_F(ParkTouchCare, FingerFillsBowlsSweepsAndHosesBoxes) {
-    AnimalBox* home = house->boxes[0].Get();
+    AnimalBox* home = Home();
     Animal* squirrel = home->animal.Get();
     ASSERT_NE(squirrel, nullptr) << "the new game's starter animal";
     // The box beside it has just been left by an animal that was adopted.
-    AnimalBox* emptied = house->boxes[1].Get();
-    AnimalInfo guest;
-    guest.animalType = AnimalType::squirrel;
-    ASSERT_TRUE(park->AddAnimal(guest, true));
-    ASSERT_EQ(park->newAnimalBox.Get(), emptied);
-    emptied->RemoveAnimal();
+    AnimalBox* emptied = Emptied();
+    ASSERT_EQ(emptied, Box(1));
     host.RunFrame();
 
     // A tap on the box: the camera flies in and comes to rest at the box's pose.
@@ -133,15 +67,15 @@ TEST_F(ParkTouchCare, FingerFillsBowlsSweepsAndHosesBoxes) {
     // A swipe to the left moves on to the next box, which waits to be cleaned.
     const float w = static_cast<float>(engine::Screen::Width());
     const float h = static_cast<float>(engine::Screen::Height());
-    Stroke({{0.7f * w, 0.85f * h}, {0.3f * w, 0.85f * h}}, 10);
+    Path({{0.7f * w, 0.85f * h}, {0.3f * w, 0.85f * h}}, 10);
     ASSERT_EQ(ParkManager::actAnimalBox(), emptied);
     host.RunFrames(kSecond + 10);
     ASSERT_FALSE(emptied->cleaned());
     ASSERT_EQ(emptied->GetLitterCharge(), 0);
 
     // The spade carries each pile into the bucket, slowly enough not to count as a swipe.
-    const auto& bucket = *emptied->trashBucket->GetObject().GetTransform().Find("TrashReceiver")
-                              ->GetObject().GetComponent<engine::BoxCollider>();
+    const auto* bucket =
+        emptied->trashBucket->GetTransform().Find("TrashReceiver")->GetObject().GetComponent<engine::BoxCollider>();
     for (size_t n = 0; n < emptied->litterPiles.size(); ++n) {
         LitterPile* next = nullptr;
         for (auto& pile : emptied->litterPiles) {
@@ -149,7 +83,7 @@ TEST_F(ParkTouchCare, FingerFillsBowlsSweepsAndHosesBoxes) {
         }
         ASSERT_NE(next, nullptr);
         const glm::vec3 heap = next->GetTransform().Position() + glm::vec3(0.0f, 0.1f, 0.0f);
-        Stroke({Drawn("box/spade_empty"), OnScreen(heap), OnScreen(bucket)}, 35);
+        Path({Where("box/spade_empty"), OnScreen(heap), OnScreen(bucket)}, 35);
     }
     EXPECT_EQ(emptied->GetLitterCharge(), -1);
     EXPECT_TRUE(emptied->IsActionDone(ActionType::sweepBox));
