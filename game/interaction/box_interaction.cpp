@@ -457,7 +457,7 @@ void BoxInteraction::OnGUI() {
     const float w = texSpadeFull ? static_cast<float>(texSpadeFull->width) : 0.0f;
     const float h = texSpadeFull ? static_cast<float>(texSpadeFull->height) : 0.0f;
     const float factor = GuiScaling::factor;
-    // Both centre offsets use the width, as the pictures are drawn.
+    // Centred by the width on both axes, as the spade pictures were made for.
     const engine::Rect at{dragPos.x / factor - s * w / 2.0f, GuiScaling::scaledHeight - dragPos.y / factor - s * w / 2.0f,
                           s * w, s * h};
     const std::string& picture = dragMode == BoxDragMode::spade || !texSpadeFull ? styleBtnSpade.normal.background
