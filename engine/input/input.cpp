@@ -130,7 +130,7 @@ void UpdateKeys() {
 }
 
 const bool kRegistered = [] {
-    AddFrameHook(FramePoint::BeginFrame, [] { Input::BeginFrame(); });
+    SetFrameHook(FrameHook::Input, [] { Input::BeginFrame(); });
     RegisterReset([] { S() = InputState{}; });
     return true;
 }();
