@@ -1,6 +1,7 @@
 #include "game/core/base64.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -99,13 +100,17 @@ bool Base64::DecodeInto(std::string_view _text, uint8_t* _out) {
     if (_text.empty()) return true;
     uint32_t bad = 0;
     // Every group but the last has no padding ("=" is outside the alphabet).
+    // Each writes its three bytes as one word of four, the fourth overwritten
+    // by the next group; writing over the text, that byte is one already read.
+    const auto* in = reinterpret_cast<const uint8_t*>(_text.data());
     const size_t last = _text.size() - 4;
     for (size_t i = 0; i < last; i += 4, _out += 3) {
-        const uint32_t group = Group(_text, i);
+        const uint32_t group = kSextets[0][in[i]] | kSextets[1][in[i + 1]] | kSextets[2][in[i + 2]] |
+                               kSextets[3][in[i + 3]];
         bad |= group;
-        _out[0] = static_cast<uint8_t>(group >> 16);
-        _out[1] = static_cast<uint8_t>(group >> 8);
-        _out[2] = static_cast<uint8_t>(group);
+        // The three bytes first to last in memory, then a zero.
+        const uint32_t bytes = std::endian::native == std::endian::little ? __builtin_bswap32(group << 8) : group << 8;
+        std::memcpy(_out, &bytes, sizeof bytes);
     }
     // The last: "=" only in its last one or two places, read there as zero bits.
     const size_t padding = Padding(_text);
