@@ -5,6 +5,12 @@ namespace Veskor::Framework {
 using engine::ui::MoveDirection;
 using engine::ui::Selectable;
 
+namespace {
+
+bool IsUsable(const Selectable& _selectable) { return _selectable.IsActiveAndEnabled() && _selectable.IsInteractable(); }
+
+} // namespace
+
 Selectable* UIButton::GetNavSelectable(Selectable* _start, MoveDirection _direction) {
     switch (_direction) {
     case MoveDirection::Left: return _start->navigation.selectOnLeft.Get();
@@ -18,7 +24,7 @@ Selectable* UIButton::GetNavSelectable(Selectable* _start, MoveDirection _direct
 
 Selectable* UIButton::FindSelectable(Selectable* _start, MoveDirection _direction) {
     Selectable* candidate = GetNavSelectable(_start, _direction);
-    for (int step = 0; step < k_MaxNavigationSteps && candidate != nullptr && !candidate->IsInteractable(); ++step) {
+    for (int step = 0; step < k_MaxNavigationSteps && candidate != nullptr && !IsUsable(*candidate); ++step) {
         candidate = GetNavSelectable(candidate, _direction);
     }
     return candidate;

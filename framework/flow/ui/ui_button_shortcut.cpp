@@ -31,7 +31,7 @@ void UIButtonShortcut::Update() {
 void UIButtonShortcut::SendButtonMessage() {
     engine::ui::Button* target = m_Button.Get();
     engine::ui::EventSystem* system = engine::ui::EventSystem::Current();
-    if (target == nullptr || !target->IsInteractable() || system == nullptr) return;
+    if (target == nullptr || !target->IsActiveAndEnabled() || !target->IsInteractable() || system == nullptr) return;
     const auto* rect = target->GetComponent<engine::ui::RectTransform>();
     if (rect == nullptr) return;
     s_CornerCache = rect->WorldCorners();
