@@ -25,8 +25,8 @@ constexpr float kStep = 0.1f;
 
 int UpdatesUntilSuccess(AbstractTask* _task, int _maxFrames) {
     for (int updates = 1; updates <= _maxFrames; ++updates) {
-        if (_task->UpdateState() == TaskResult::Success) return updates;
         engine::StepFrame(kStep);
+        if (_task->UpdateState() == TaskResult::Success) return updates;
     }
     return -1;
 }
