@@ -37,14 +37,8 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 
-// Steps a frame, then updates the task; the number of updates until it
-// succeeds, or -1 within `_maxFrames`.
 int UpdatesUntilSuccess(AbstractTask* _task, int _maxFrames) {
-    for (int updates = 1; updates <= _maxFrames; ++updates) {
-        engine::StepFrame(kStep);
-        if (_task->UpdateState() == TaskResult::Success) return updates;
-    }
-    return -1;
+    return testing_tasks::UpdatesUntilSuccess(_task, _maxFrames, kStep);
 }
 
 // --- animation ------------------------------------------------------------------

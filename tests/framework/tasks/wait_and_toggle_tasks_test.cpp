@@ -24,11 +24,7 @@ namespace {
 constexpr float kStep = 0.1f;
 
 int UpdatesUntilSuccess(AbstractTask* _task, int _maxFrames) {
-    for (int updates = 1; updates <= _maxFrames; ++updates) {
-        engine::StepFrame(kStep);
-        if (_task->UpdateState() == TaskResult::Success) return updates;
-    }
-    return -1;
+    return testing_tasks::UpdatesUntilSuccess(_task, _maxFrames, kStep);
 }
 
 TEST(WaitForTimeTaskTest, CountsOnItsClock) {
