@@ -31,6 +31,7 @@
 #include "tests/framework/sound/sound_test_scene.h"
 #include "tests/framework/tasks/scripted_task.h"
 #include "tests/framework/ui/menu_scene.h"
+#include "tests/framework/ui/overlay_scene.h"
 
 namespace Veskor::Framework {
 namespace {
@@ -178,15 +179,7 @@ TEST(EffectTaskTest, ReenteringStopsThePreviousEffectWhichFollowsItsBone) {
 class TransitionTaskTest : public testing::Test {
 protected:
     void SetUp() override {
-        engine::RegisterPrefab("ui/cover", [] {
-            engine::Object* root = engine::CreateObject("Cover");
-            root->AddComponent<engine::ui::Canvas>();
-            auto* effect = root->AddComponent<TransitionEffect>();
-            effect->m_CanvasGroup = root->AddComponent<engine::ui::CanvasGroup>();
-            return root;
-        });
-        auto* manager = engine::CreateObject("Transitions")->AddComponent<TransitionEffectManager>();
-        manager->m_Template = engine::LoadTemplate("ui/cover")->GetComponent<TransitionEffect>();
+        overlay_test::MakeTransitionManager();
         play = engine::CreateObject("Cover task")->AddComponent<PlayTransitionTask>();
         stop = engine::CreateObject("Uncover task")->AddComponent<StopTransitionTask>();
         stop->m_PlayTransition = play;

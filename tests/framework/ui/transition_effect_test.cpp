@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "engine/core/template_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
+#include "tests/framework/ui/overlay_scene.h"
 
 namespace Veskor::Framework {
 namespace {
@@ -19,17 +17,7 @@ constexpr float kStep = 0.1f;
 
 class TransitionEffectTest : public testing::Test {
 protected:
-    void SetUp() override {
-        engine::RegisterPrefab("ui/fade", [] {
-            engine::Object* root = engine::CreateObject("Fade");
-            root->AddComponent<engine::ui::Canvas>();
-            auto* effect = root->AddComponent<TransitionEffect>();
-            effect->m_CanvasGroup = root->AddComponent<engine::ui::CanvasGroup>();
-            return root;
-        });
-        manager = engine::CreateObject("Transitions")->AddComponent<TransitionEffectManager>();
-        manager->m_Template = engine::LoadTemplate("ui/fade")->GetComponent<TransitionEffect>();
-    }
+    void SetUp() override { manager = overlay_test::MakeTransitionManager(); }
     TransitionEffectManager* manager = nullptr;
 };
 
