@@ -13,6 +13,7 @@
 #include "game/animals/box_position.h"
 #include "game/animals/item_data.h"
 #include "game/park/park_manager.h"
+#include "game/progress/action_counter.h"
 
 void AnimalBox::Start() {
     if (equipments.empty()) {
@@ -249,6 +250,7 @@ bool AnimalBox::OnLitterRemoved() {
     }
     if (litter_) litter_->SetEnabled(true);
     UpdateVisibilities();
+    if (ActionCounter* counter = ActionCounter::instance) counter->OnAction(ActionType::sweepBox, animalType);
     return true;
 }
 
@@ -260,6 +262,7 @@ bool AnimalBox::OnCleaned() {
         if (pile) pile->Restore(true);
     }
     SetCleaned(true);
+    if (ActionCounter* counter = ActionCounter::instance) counter->OnAction(ActionType::cleanBox, animalType);
     return true;
 }
 
