@@ -3,6 +3,7 @@
 //
 //   AnimalHouse* house = ParkManager::instance->GetHouse(AnimalType::owl);
 //   AnimalBox* first = house->boxes.front();
+//   if (house->HasTodoMarker()) ...                 // care is missing in one of its boxes
 #pragma once
 
 #include <vector>
@@ -18,4 +19,9 @@ public:
     AnimalType animalType = AnimalType::none;
     std::vector<engine::Ref<AnimalBox>> boxes;      // in row order
     engine::Ref<engine::Object> contentObject;      // the interior
+
+    void Start() override;                          // switches itself off: no per-frame work
+
+    // Some box of the house shows its to-do marker (read by the map).
+    [[nodiscard]] bool HasTodoMarker() const;
 };

@@ -376,8 +376,9 @@ void ActionCounter::OnGetFocus() {
             AchievementCount& stage = stages[static_cast<size_t>(selectedIndex.get())];
             if (!stage.collected) {
                 stage.collected = true;
-                if (game) game->AddCoins(stage.reward);
+                // Before the coins: they recount the new stages, and the badge must not drop twice.
                 numNew = numNew - 1;
+                if (game) game->AddCoins(stage.reward);
                 if (game) game->PlaySound(SoundType::collectAchievement);
             }
         }
