@@ -35,6 +35,7 @@
 #include "game/core/vocabulary.h"
 #include "game/progress/analytics_manager.h"
 
+class CrossPromoWrapper;
 class FlyingMoney;
 class ScreenOverlay;
 
@@ -64,6 +65,7 @@ public:
     std::vector<std::string> particleEffectTemplates;  // prefab names; a template's object name is its prefab name
     engine::Ref<engine::Object> storeObject;           // the coin store's object, switched on when created
     engine::Ref<FlyingMoney> flyingMoney;              // shows every coin change as a flying number
+    engine::Ref<CrossPromoWrapper> crossPromoWrapper;  // initialised when the game starts
     engine::FontRef fontToStd;                         // editor fonts standing for the localised ones
     engine::FontRef fontToBold;
     engine::FontRef fontToCounter;
