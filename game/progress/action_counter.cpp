@@ -15,6 +15,9 @@
 #include "game/progress/analytics_manager.h"
 #include "game/progress/progress.h"
 #include "hud/gui/gui_scaling.h"
+#include "shell/crosspromo/crosspromo.h"
+#include "shell/crosspromo/crosspromo_popup.h"
+#include "shell/crosspromo/crosspromo_ui.h"
 #include "shell/focus/focus_manager.h"
 #include "shell/fonts/font_manager.h"
 #include "shell/loca/loca_manager.h"
@@ -302,7 +305,7 @@ void ActionCounter::OnShow(bool _show) {
     damping = 0.0f;
     if (!_show) {
         SetEnabled(false);
-        bannerTexture = std::string();
+        bannerTexture = nullptr;
         return;
     }
     SetEnabled(true);
@@ -310,6 +313,20 @@ void ActionCounter::OnShow(bool _show) {
     CheckAchievements(true);
     Layout();
     LayoutEntries();
+    CrossPromo::LoadSingleBanner(bannerTexture.get(), bannerLink.get());
+}
+
+void ActionCounter::OpenBannerLink() {
+    if (!CrossPromo::parentalMode()) {
+        CrossPromo::OpenBannerLink(bannerLink);
+        return;
+    }
+    const CrossPromo* promo = CrossPromo::instance;
+    CrossPromoPopup* gate = promo && promo->ui ? promo->ui->popup.Get() : nullptr;
+    if (gate) gate->Show(bannerLink);
+    if (!gate || !gate->IsActive()) {
+        engine::Log::Warning("ActionCounter: the parental gate cannot be shown; the banner link stays closed");
+    }
 }
 
 void ActionCounter::Select(int _achievement, int _stage) {
@@ -322,9 +339,9 @@ void ActionCounter::Select(int _achievement, int _stage) {
 void ActionCounter::Draw(float _fade) {
     engine::gui::color = engine::Color::White().WithAlpha(_fade);
     engine::gui::BeginGroup(rectGroup.Translated({0.0f, scrolling}));
-    if (!bannerTexture.get().empty()) {
+    if (const engine::TextureRef& picture = bannerTexture.get()) {
         engine::gui::GuiStyle banner = styleBanner;
-        banner.normal.background = banner.hover.background = banner.active.background = bannerTexture.get();
+        banner.normal.background = banner.hover.background = banner.active.background = picture->name;
         // A drag that ends on the banner is a scroll, not a click.
         if (engine::gui::Button(rectBanner, "", banner) && !buttonLocked) Select(selectedAchievement, -1);
         const std::string header = LocaManager::GetString("NEWS_HEADER");
@@ -369,6 +386,7 @@ void ActionCounter::OnGetFocus() {
     clickRecorded = false;
     Game* game = Game::instance;
     if (selectedIndex < 0) {
+        OpenBannerLink();
         if (game) game->PlaySound(SoundType::btnStd);
     } else if (selectedAchievement >= 0 && selectedAchievement < static_cast<int>(achievements.size())) {
         auto& stages = achievements[static_cast<size_t>(selectedAchievement.get())].counts;

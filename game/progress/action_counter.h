@@ -24,7 +24,8 @@
 // The window needs an engine::DragRecognizer and an engine::AudioSource on
 // the same object. A click on a reached stage bids for focus at Popup; the
 // stage is collected in "OnGetFocus", and only for a click the window
-// recorded itself.
+// recorded itself. On top it shows a banner of the cross-promotion; its link
+// opens through the parental gate when the parental mode is on.
 #pragma once
 
 #include <array>
@@ -36,6 +37,7 @@
 #include "engine/core/rect.h"
 #include "engine/core/reset.h"
 #include "engine/gui/style.h"
+#include "engine/image/texture.h"
 #include "game/animals/animal_info.h"
 #include "game/core/vocabulary.h"
 #include "hud/gui/scrollable_window.h"
@@ -93,7 +95,7 @@ public:
     static inline engine::ClassStatic<int> selectedAchievement{0};     // the clicked entry
     static inline engine::ClassStatic<int> selectedIndex{0};           // its stage; -1 the banner
     static inline engine::ClassStatic<std::vector<SortedEntry>> sortedAchievements{};
-    static inline engine::ClassStatic<std::string> bannerTexture{};    // "" while no banner is loaded
+    static inline engine::ClassStatic<engine::TextureRef> bannerTexture{};   // null while no banner is loaded
     static inline engine::ClassStatic<std::string> bannerLink{};
 
     // editor values: tables
@@ -164,6 +166,7 @@ private:
     void Layout();
     void LayoutEntries();
     void Select(int _achievement, int _stage);
+    void OpenBannerLink();                      // through the parental gate in parental mode
     [[nodiscard]] std::string StageText(const AchievementInfo& _achievement, const AchievementCount& _stage) const;
 
     engine::Ref<engine::AudioSource> audio;

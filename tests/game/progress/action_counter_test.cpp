@@ -10,12 +10,16 @@
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/device/analytics.h"
+#include "engine/device/device.h"
 #include "engine/gui/gui.h"
 #include "engine/host/headless_host.h"
 #include "engine/input/input_script.h"
 #include "game/animals/animal.h"
 #include "game/animals/animal_data.h"
 #include "game/core/save_values.h"
+#include "shell/crosspromo/crosspromo.h"
+#include "shell/crosspromo/crosspromo_popup.h"
+#include "shell/crosspromo/crosspromo_ui.h"
 #include "shell/focus/focus_manager.h"
 #include "tests/game/progress/progress_world.h"
 
@@ -246,6 +250,15 @@ protected:
         return b ? b->TouchPosition() : glm::vec2{-1.0f};
     }
 
+    static constexpr const char* kLink = "https://store.example/apps/veskor.other";
+
+    // A cross-promotion banner on top of the window.
+    void ShowBanner() {
+        ActionCounter::bannerTexture = engine::LoadTexture("banner_picture", 600, 120);
+        ActionCounter::bannerLink = std::string(kLink);
+        host.RunFrame();
+    }
+
     const AchievementCount& Stage(int _i) const { return counter->achievements[0].counts[static_cast<size_t>(_i)]; }
     int Earned() const { return Cell(ActionType::earnMoney, AnimalType::none); }
 
@@ -283,8 +296,7 @@ TEST_F(AchievementsWindowTest, AFocusThatTheWindowDidNotAskForCollectsNothing) {
 TEST_F(AchievementsWindowTest, ADragThatEndsOnAStageOrTheBannerIsNoClick) {
     counter->rectGroup.height = 2000.0f;             // long enough to scroll
     counter->dampingFactor = 60.0f;                  // no glide: the content stops with the finger
-    ActionCounter::bannerTexture = std::string("banner_picture");
-    host.RunFrame();
+    ShowBanner();
     // Pressed and released on the same moving entry, both times.
     for (const char* label : {"", "Feed once"}) {
         const glm::vec2 from = Where(label);
@@ -293,15 +305,40 @@ TEST_F(AchievementsWindowTest, ADragThatEndsOnAStageOrTheBannerIsNoClick) {
     }
     EXPECT_FALSE(Stage(0).collected);
     EXPECT_EQ(engine::AudioLog::CountOf("button"), 0);
+    EXPECT_TRUE(engine::Device::OpenedUrls().empty());
 
     input.Tap(1, Where(""));                          // a tap on the banner is a click
     host.RunFrames(4);
     EXPECT_EQ(engine::AudioLog::CountOf("button"), 1);
+    EXPECT_EQ(engine::Device::OpenedUrls(), std::vector<std::string>{kLink});
     EXPECT_FALSE(Stage(0).collected);
 
     counter->OnShow(false);
     EXPECT_FALSE(counter->Enabled());
-    EXPECT_TRUE(ActionCounter::bannerTexture.get().empty());
+    EXPECT_FALSE(ActionCounter::bannerTexture.get());
+}
+
+TEST_F(AchievementsWindowTest, InParentalModeTheBannerLinkWaitsBehindTheGate) {
+    CrossPromo::Options options;
+    options.parentalMode = true;
+    CrossPromo::options = options;
+    ShowBanner();
+    input.Tap(1, Where(""));
+    host.RunFrames(4);
+    EXPECT_TRUE(engine::Device::OpenedUrls().empty());   // no gate in the scene: nothing opens
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "parental gate cannot be shown"));
+
+    auto* promo = engine::CreateObject("CrossPromo")->AddComponent<CrossPromo>();
+    promo->ui = engine::CreateObject("Wall")->AddComponent<CrossPromoUI>();
+    engine::Object* gateObject = engine::CreateObject("ParentalGate");
+    gateObject->SetActive(false);
+    promo->ui->popup = gateObject->AddComponent<CrossPromoPopup>();
+    host.RunFrame();
+    input.Tap(1, Where(""));
+    host.RunFrames(4);
+    EXPECT_TRUE(engine::Device::OpenedUrls().empty());
+    EXPECT_TRUE(promo->ui->popup->IsActive());
+    EXPECT_EQ(promo->ui->popup->link, kLink);
 }
 
 TEST_F(ActionCounterTest, SaveBlockRoundTripsTheCollectedFlagsAndEveryCounter) {
