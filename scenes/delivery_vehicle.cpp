@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "game/core/park_layers.h"
 #include "game/park/animal_delivery.h"
+#include "scenes/park_interaction.h"
 
 namespace {
 
@@ -66,6 +67,9 @@ void RegisterDeliveryVehicle() {
         particles->playOnAwake = false;
         auto* vehicle = root->AddComponent<AnimalDelivery>();
         vehicle->particles = particles;
+        // Watched from the front left, a little above.
+        vehicle->camTarget = AddCameraPose("CamTransporter", &root->GetTransform(), {0.0f, 8.0f, -10.0f},
+                                           {0.0f, 0.0f, 4.0f}, 50.0f);
         return root;
     });
 }

@@ -5,7 +5,7 @@
 //   park->transporterTemplate = std::string(kDeliveryVehiclePrefab);
 //
 // The vehicle stands at the park's gate, is "pickable" (a tap sends the
-// camera to it) and carries particles. Its animator drives in on "start"
+// camera to its own pose, "CamTransporter") and carries particles. Its animator drives in on "start"
 // (the clip ends with the event "OnArrival"), stands there at once on
 // "start_instant", opens on "open" ("OnOpened" when the doors are open) and
 // drives off on "leave" ("OnLeft" at the end).

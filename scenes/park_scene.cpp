@@ -19,6 +19,7 @@
 #include "scenes/delivery_vehicle.h"
 #include "scenes/progress_tables.h"
 #include "scenes/game_scenes.h"
+#include "scenes/park_interaction.h"
 #include "scenes/shell_services.h"
 #include "shell/crosspromo/crosspromo_wrapper.h"
 #include "engine/gui/font.h"
@@ -111,11 +112,7 @@ void RegisterParticleTemplates() {
 void BuildParkScene() {
     RegisterParticleTemplates();
 
-    engine::Object* cameraObject = engine::CreateObject("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->GetTransform().SetPosition({0.0f, 12.0f, -14.0f});
-    cameraObject->GetTransform().LookAt({0.0f, 0.0f, 0.0f});
-    cameraObject->AddComponent<engine::Camera>();
+    engine::Camera* camera = BuildParkCamera();
 
     // Before Game: the remote log collects the lines Game writes when it is created.
     CrossPromoWrapper* crossPromoWrapper = BuildShellServices();
@@ -157,6 +154,8 @@ void BuildParkScene() {
     park->soundTransporter = engine::LoadAudioClip("transporter_horn", 1.2f);
     engine::CreateObject("AnimalData")->AddComponent<AnimalData>();
     BuildParkHouses(*park);
+    // The camera, the item bar and the box touch handling.
+    BuildParkInteraction(*camera);
 
     // The day, the experience and the action statistics with the achievements window.
     auto* day = engine::CreateObject("DayManager")->AddComponent<DayManager>();

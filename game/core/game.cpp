@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "game/core/savegame.h"
 #include "game/progress/action_counter.h"
+#include "game/interaction/cam_control.h"
 #include "hud/gui/flying_money.h"
 #include "hud/gui/gui_scaling.h"
 #include "hud/gui/screen_overlay.h"
@@ -55,6 +56,7 @@ void Game::Update() {
             Savegame::StartGame();
         }
         state = nextState.get();
+        if (state == GameState::start) CamControl::SetStartPosition();
     }
     if (clearOverlay) {
         if (overlayCounter > 0.0f) {

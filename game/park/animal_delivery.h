@@ -12,17 +12,20 @@
 //   vehicle->Leave();          // drives off; "OnLeft" destroys it
 //
 // The animator (on the vehicle's own object) offers the triggers "start",
-// "start_instant", "open" and "leave".
+// "start_instant", "open" and "leave". A tap on the vehicle sends the park
+// camera to `camTarget`; once it is there the park model opens the doors.
 #pragma once
 
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/render/particle_system.h"
+#include "game/interaction/camera_target.h"
 
 class AnimalDelivery : public engine::Component {
 public:
     // settings
+    engine::Ref<CameraTarget> camTarget;             // where the camera watches the vehicle from
     engine::Ref<engine::ParticleSystem> particles;   // may be empty
 
     void Awake() override;                  // takes the animator, receives the clip events

@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "game/core/vocabulary.h"
+#include "game/interaction/camera_target.h"
 
 class AnimalBox;
 
@@ -19,6 +20,7 @@ public:
     AnimalType animalType = AnimalType::none;
     std::vector<engine::Ref<AnimalBox>> boxes;      // in row order
     engine::Ref<engine::Object> contentObject;      // the interior
+    engine::Ref<CameraTarget> camPosition;          // the camera in front of the house
 
     void Start() override;                          // switches itself off: no per-frame work
 

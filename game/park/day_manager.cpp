@@ -11,6 +11,7 @@
 #include "game/core/game.h"
 #include "game/core/save_values.h"
 #include "game/core/savegame.h"
+#include "game/interaction/cam_control.h"
 #include "game/park/animal_house.h"
 #include "game/park/park_manager.h"
 #include "game/progress/action_counter.h"
@@ -95,6 +96,7 @@ void DayManager::FinishDay() {
 
 void DayManager::FinishDay(bool saveData, PopupType /*popupType*/) {
     if (ParkManager* park = ParkManager::instance) park->OnDayFinished();
+    CamControl::SetStartPosition();
     if (ActionCounter* counter = ActionCounter::instance) counter->OnAction(ActionType::finishedDay);
     dayTime = 0.0f;
     if (saveData) Savegame::Save();

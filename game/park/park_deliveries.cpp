@@ -10,6 +10,7 @@
 #include "game/animals/animal_data.h"
 #include "game/core/game.h"
 #include "game/core/save_values.h"
+#include "game/interaction/inventory.h"
 #include "game/park/animal_delivery.h"
 #include "game/park/animal_house.h"
 #include "game/park/day_manager.h"
@@ -156,6 +157,7 @@ void ParkManager::OnRequestAccepted(bool _accepted) {
     }
     const Animal* animal = box ? box->animal.Get() : nullptr;
     if (!animal) return;
+    if (actAnimalBox() == box) Inventory::Show(false);
     if (counter) counter->OnAnimalAdoption(*animal);
     box->RemoveAnimal();
 }

@@ -10,6 +10,9 @@
 #include "game/animals/animal_data.h"
 #include "game/core/savegame.h"
 #include "game/park/animal_delivery.h"
+#include "game/interaction/box_interaction.h"
+#include "game/interaction/cam_control.h"
+#include "game/interaction/inventory.h"
 #include "game/park/animal_house.h"
 #include "game/progress/action_counter.h"
 #include "shell/loca/loca_manager.h"
@@ -42,8 +45,10 @@ void ParkManager::EnterBox(AnimalBox* _box) {
     if (actAnimalBox()) OnLeaveBox();
     s_actAnimalBox = engine::Ref<AnimalBox>(_box);
     if (!_box) return;
+    CamControl::SetState(CamState::box, _box->camPosition.Get());
     _box->OnEnter();
     if (ActionCounter* counter = ActionCounter::instance) counter->OnAction(ActionType::enterBox, _box->animalType);
+    BoxInteraction::OnEnterBox(_box);
 }
 
 void ParkManager::OnLeaveBox() {
@@ -52,6 +57,8 @@ void ParkManager::OnLeaveBox() {
     if (ActionCounter* counter = ActionCounter::instance) counter->OnAction(ActionType::leaveBox, box->animalType);
     box->OnLeave();
     s_actAnimalBox = nullptr;
+    Inventory::Show(false);
+    BoxInteraction::OnEnterBox(nullptr);
 }
 
 void ParkManager::EnterTutorialBox() {
@@ -60,8 +67,10 @@ void ParkManager::EnterTutorialBox() {
 }
 
 void ParkManager::GotoAnimalHouse(AnimalType _type) {
-    if (!GetHouse(_type)) return;
+    AnimalHouse* house = GetHouse(_type);
+    if (!house) return;
     OnLeaveBox();
+    CamControl::SetState(CamState::free, house->camPosition.Get());
 }
 
 AnimalHouse* ParkManager::GetHouse(AnimalType _type) const {
