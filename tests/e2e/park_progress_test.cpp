@@ -1,210 +1,176 @@
-// A first day in the shipped park scene, headless: a new game starts on day
-// 1, care goes through the single action sink (statistics, experience with a
-// flying number, achievements, the day's readiness), enough care raises the
-// level, a delivery drives in and its animal moves into a free box, and the
-// day ends and the next begins.
+// The single sink of player actions in the shipped park scene, played
+// headless with scripted touches: care dragged from the item bar is counted,
+// pays experience with a flying number, is tested against the achievements
+// and asks the day whether it may end; enough care raises the level; a
+// delivery drives in, a tap on the vehicle brings the camera and the animal
+// moves into a free box; once every box is cared for the day ends and the
+// next begins.
+//
+// Where the HUD would act (its home button, the animal stats popup, the
+// finish-day button and the clock-out popup) the test calls what those call.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/log.h"
-#include "engine/core/world.h"
 #include "engine/device/analytics.h"
-#include "engine/device/device.h"
-#include "engine/host/headless_host.h"
-#include "engine/physics/box_collider.h"
-#include "engine/render/camera.h"
-#include "game/animals/animal.h"
-#include "game/animals/animal_box.h"
 #include "game/animals/animal_data.h"
-#include "game/animals/box_equipment.h"
-#include "game/animals/item_data.h"
-#include "game/core/game.h"
 #include "game/core/savegame.h"
 #include "game/park/animal_delivery.h"
-#include "game/park/animal_house.h"
 #include "game/park/day_manager.h"
-#include "game/park/park_manager.h"
 #include "game/progress/action_counter.h"
 #include "game/progress/progress.h"
 #include "hud/gui/flying_xp.h"
-#include "scenes/game_scenes.h"
-#include "shell/loca/loca_manager.h"
+#include "tests/game/interaction/park_scene_fixture.h"
 
 namespace {
 
-class ParkProgressTest : public testing::Test {
+class ParkProgress : public ParkSceneFixture {
 protected:
-    void SetUp() override {
-        engine::Device::SetLocale("en-US");
-        engine::CreateObject("LocaManager")->AddComponent<LocaManager>();
-        RegisterGameScenes();
-        engine::LoadScene(kParkSceneIndex);
-        host.SetStep(1.0f / 30.0f);
-        host.RunFrames(2);
-        items = BuildItemTable();
-        park = ParkManager::instance;
-        ASSERT_NE(park, nullptr);
+    static glm::vec2 Where(const std::string& _texture) {
+        const engine::gui::DrawCommand* drawn = Drawn(_texture);
+        EXPECT_NE(drawn, nullptr) << _texture;
+        return drawn ? drawn->TouchPosition() : glm::vec2(-1.0f);
     }
 
-    const ItemData& Item(const std::string& _id) const {
-        for (const ItemData& item : items) {
-            if (item.id == _id) return item;
-        }
-        throw std::runtime_error("no item " + _id);
+    // Drags an item from the bar and lifts the finger over a receiver.
+    void DropItem(const std::string& _sprite, const engine::Collider* _receiver) {
+        ASSERT_TRUE(host.RunUntil([] { return Inventory::IsAtPosition(); }, 20 * kSecond));
+        host.RunFrame();
+        Path({Where(_sprite), OnScreen(_receiver)}, 20);
     }
 
-    // The camera in the box, as it stands while the player is inside.
-    static void LookInto(const AnimalBox* _box) {
-        const glm::vec3 centre = _box->GetTransform().Position();
-        engine::Camera::Main()->GetTransform().SetPosition(centre + glm::vec3(0.0f, 7.0f, -6.0f));
-        engine::Camera::Main()->GetTransform().LookAt(centre);
+    // Into the box by a tap on it; the camera flies in.
+    void TapBox(AnimalBox* _box) {
+        input.Tap(1, OnScreen(_box->GetTransform().Position() + glm::vec3(0.0f, 1.5f, 0.0f)));
+        host.RunFrames(3);
+        ASSERT_EQ(ParkManager::actAnimalBox(), _box);
+        host.RunFrames(kSecond + 2);
     }
 
-    static glm::vec2 OnScreen(const engine::Collider* _receiver) {
-        glm::vec3 centre = _receiver->GetTransform().Position();
-        if (const auto* box = dynamic_cast<const engine::BoxCollider*>(_receiver)) {
-            centre = _receiver->GetTransform().TransformPoint(box->center);
-        }
-        const glm::vec3 screen = engine::Camera::Main()->WorldToScreenPoint(centre);
-        return {screen.x, screen.y};
-    }
-
-    // Drags the item in the box and lifts the finger over the slot or the animal
-    // that lights up for it, as the item bar does.
-    bool Drop(AnimalBox* _box, const ItemData& _item) const {
-        LookInto(_box);
-        _box->OnItemDrag(&_item);
-        const engine::Collider* receiver = nullptr;
-        for (auto& slot : _box->equipments) {
-            if (slot->itemBox && slot->itemBox->Enabled()) receiver = slot->itemBox.Get();
-        }
-        if (!receiver && _box->animal && _box->animal->itemBox->Enabled()) receiver = _box->animal->itemBox.Get();
-        EXPECT_NE(receiver, nullptr) << _item.id;
-        return receiver && _box->OnItemDrop(&_item, OnScreen(receiver));
-    }
-
-    // Into the box, with the camera's hooks as the camera calls them.
-    void Enter(AnimalBox* _box) const {
-        park->EnterBox(_box);
-        ParkManager::CamStarts(CamState::free, CamState::box);
-        ParkManager::CamAtTarget(CamState::box);
-    }
-    void Leave() const {
+    // The HUD's home button: out of the box, the camera back over the park.
+    void GoHome() {
         park->OnLeaveBox();
-        ParkManager::CamStarts(CamState::box, CamState::free);
-        ParkManager::CamAtTarget(CamState::free);
+        CamControl::SetStartPosition();
+        host.RunFrames(kSecond + 2);
     }
 
-    // Whatever care the box still lacks: water, food, litter, the right medication.
-    void CareFor(AnimalBox* _box) const {
-        Enter(_box);
-        const std::pair<ActionType, const char*> bowls[] = {
-            {ActionType::giveWater, "water"}, {ActionType::giveFood, "food"}, {ActionType::giveLitter, "litter"}};
-        for (const auto& [care, id] : bowls) {
-            if (!_box->IsActionDone(care)) {
-                EXPECT_TRUE(Drop(_box, Item(id))) << _box->Name() << " " << id;
-            }
+    // Whatever care the box's animal still lacks, by finger.
+    void CareFor(AnimalBox* _box) {
+        const std::pair<BoxEquipmentType, const char*> bowls[] = {
+            {BoxEquipmentType::water, "water"}, {BoxEquipmentType::food, "food"}, {BoxEquipmentType::litter, "litter"}};
+        const ActionType care[] = {ActionType::giveWater, ActionType::giveFood, ActionType::giveLitter};
+        for (size_t i = 0; i < 3; ++i) {
+            if (_box->IsActionDone(care[i])) continue;
+            DropItem("items/" + std::string(bowls[i].second), _box->GetEquipment(bowls[i].first)->itemBox.Get());
+            EXPECT_TRUE(_box->IsActionDone(care[i])) << _box->Name() << " " << bowls[i].second;
         }
-        const Animal* animal = _box->animal.Get();
-        if (!_box->IsActionDone(ActionType::giveMedication)) {
-            const ItemType cure =
-                AnimalData::instance->afflictions.afflictionInfo[static_cast<size_t>(animal->affliction())].medicationItem;
-            for (const ItemData& item : items) {
-                if (item.type == cure) {
-                    EXPECT_TRUE(Drop(_box, item)) << item.id;
-                    break;
-                }
-            }
+        Animal* animal = _box->animal.Get();
+        if (_box->IsActionDone(ActionType::giveMedication)) return;
+        const ItemType cure =
+            AnimalData::instance->afflictions.afflictionInfo[static_cast<size_t>(animal->affliction())].medicationItem;
+        for (const ItemData& item : BuildItemTable()) {
+            if (item.type != cure) continue;
+            TapDrawn("itembar/tab_med");
+            DropItem(item.sprite, animal->itemBox.Get());
+            TapDrawn("itembar/tab_std");
+            break;
         }
-        Leave();
+        EXPECT_TRUE(_box->IsActionDone(ActionType::giveMedication)) << _box->Name();
     }
 
-    // A delivered animal that has arrived is taken in (its stats popup closed
-    // outside a box) and cared for.
-    void TakeInArrivedAnimal() const {
-        if (!ParkManager::newAnimal.get() || !ParkManager::newAnimal.get()->ready) return;
-        ASSERT_TRUE(park->OnAccommodationAccepted(false));
-        CareFor(park->newAnimalBox.Get());
+    // The vehicle has arrived: a tap on it brings the camera, the doors open,
+    // and the stats popup is closed: the animal moves into a free box.
+    AnimalBox* TakeInByTap() {
+        AnimalDelivery* vehicle = ParkManager::transporter.get().Get();
+        EXPECT_NE(vehicle, nullptr);
+        if (!vehicle) return nullptr;
+        input.Tap(1, OnScreen(vehicle->GetComponent<engine::Collider>()));
+        host.RunFrames(3);
+        EXPECT_EQ(CamControl::state.get(), CamState::transporter);
+        host.RunFrames(kSecond + 2);                     // the flight, then the doors
+        host.RunFrames(kSecond + 2);
+        EXPECT_TRUE(ParkManager::newAnimal.get().has_value());   // in play the popup waits for the player
+        EXPECT_TRUE(park->OnAccommodationAccepted(true));
+        host.RunFrames(kSecond + 2);                     // into the new animal's box
+        return ParkManager::actAnimalBox();
     }
 
     static int Count(ActionType _action, AnimalType _type) { return ActionCounter::GetCount(_action, _type); }
-
-    engine::HeadlessHost host;
-    std::vector<ItemData> items;
-    ParkManager* park = nullptr;
 };
 
-TEST_F(ParkProgressTest, AFirstDayOfCareDeliveryAndLevelUp) {
-    // Play: the new game's first day with the starter animal.
-    Game::SetNextState(Game::GameState::ingame);
-    host.RunFrames(2);
+TEST_F(ParkProgress, CareByTouchFeedsTheSinkADeliveryMovesInAndTheDayEnds) {
+    DayManager* day = DayManager::instance;
+    ASSERT_NE(day, nullptr);
     ASSERT_TRUE(Savegame::loaded);
     EXPECT_EQ(DayManager::numDays, 1);
-    EXPECT_EQ(DayManager::labelDay.get(), "Day 1");
-    ASSERT_EQ(park->GetNumAnimals(), 1);
-    AnimalBox* starterBox = park->GetHouse(AnimalType::squirrel)->boxes.front().Get();
-    ASSERT_TRUE(starterBox->animal);
+    EXPECT_EQ(DayManager::labelDay.get(), LocaManager::GetString("LABEL_DAY") + " 1");
+    EXPECT_EQ(ActionCounter::numNew, 1);                // the starter animal reached the first rescue stage
 
-    // One water bowl: the sink counts it, pays its experience with a flying
-    // number and asks the day whether it may end (not yet).
-    Enter(starterBox);
-    ASSERT_TRUE(Drop(starterBox, Item("water")));
+    // Water dragged from the bar into the starter animal's empty bowl.
+    AnimalBox* home = Home();
+    TapBox(home);
+    EXPECT_EQ(Count(ActionType::enterBox, AnimalType::squirrel), 1);
+    DropItem("items/water", home->GetEquipment(BoxEquipmentType::water)->itemBox.Get());
     EXPECT_EQ(Count(ActionType::giveWater, AnimalType::squirrel), 1);
     EXPECT_EQ(Count(ActionType::giveWater, AnimalType::all), 1);
     EXPECT_EQ(Progress::xp, 5);
-    ASSERT_EQ(engine::FindObjectsOfType<FlyingXP>().size(), 1u);
-    EXPECT_EQ(engine::FindObjectsOfType<FlyingXP>().front()->Text(), "5");
-    EXPECT_FALSE(DayManager::instance->readyToFinish);
-    EXPECT_EQ(ActionCounter::numNew, 1);                // the starter animal reached the first rescue stage
-    Leave();
-    CareFor(starterBox);
+    const auto flying = engine::FindObjectsOfType<FlyingXP>();
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_EQ(flying.front()->Text(), "5");
+    EXPECT_FALSE(day->readyToFinish);                   // other care is missing and the day is young
+    CareFor(home);
+    EXPECT_EQ(Progress::level, 0);
+    GoHome();
 
     // The arrival countdown runs out: a vehicle drives in with a kind never taken in.
-    ASSERT_TRUE(host.RunUntil([] { return ParkManager::transporter.get(); }, 60 * 30));
-    ASSERT_TRUE(ParkManager::newAnimal.get().has_value());
-    const AnimalType delivered = ParkManager::newAnimal.get()->animalType;
-    EXPECT_EQ(delivered, AnimalType::otter);            // the last house's kind comes first
-    ASSERT_TRUE(host.RunUntil([] { return ParkManager::newAnimal.get() && ParkManager::newAnimal.get()->ready; }, 60 * 10));
-
-    // The camera reaches the vehicle, the doors open and the stats popup is
-    // closed outside a box: the animal moves into the first free box of its house.
-    ParkManager::CamAtTarget(CamState::transporter);
-    host.RunSeconds(1.5f);
-    ParkManager::CamStarts(CamState::transporter, CamState::free);
-    ParkManager::CamAtTarget(CamState::free);
-    ASSERT_TRUE(park->OnAccommodationAccepted(false));
-    AnimalBox* newBox = park->GetHouse(delivered)->boxes.front().Get();
-    EXPECT_EQ(park->newAnimalBox.Get(), newBox);
+    ASSERT_TRUE(host.RunUntil([] { return ParkManager::newAnimal.get() && ParkManager::newAnimal.get()->ready; },
+                              60 * kSecond));
+    EXPECT_EQ(ParkManager::newAnimal.get()->animalType, AnimalType::otter);   // the last house's kind comes first
+    AnimalBox* newBox = TakeInByTap();
+    ASSERT_NE(newBox, nullptr);
+    EXPECT_EQ(newBox, park->GetHouse(AnimalType::otter)->boxes.front().Get());
     ASSERT_TRUE(newBox->animal);
     EXPECT_TRUE(newBox->animal->GetObject().ActiveInHierarchy());
     EXPECT_EQ(engine::Analytics::Count("AnimalAccommodation"), 1);
-    ASSERT_TRUE(host.RunUntil([] { return !ParkManager::transporter.get(); }, 60 * 10));
+    EXPECT_EQ(ActionCounter::GetNumAnimalsOverall(AnimalType::otter), 1);
 
-    // Care for the newcomer raises the level.
-    const int levelBefore = Progress::level;
+    // Care for the newcomer raises the level (25 + 20 for the arrival + its care).
     CareFor(newBox);
-    EXPECT_EQ(Progress::level, levelBefore + 1);
-    EXPECT_EQ(Count(ActionType::levelUp, AnimalType::none), Progress::level.get());
+    EXPECT_EQ(Progress::level, 1);
+    EXPECT_EQ(Count(ActionType::levelUp, AnimalType::none), 1);
+    GoHome();
+    ASSERT_TRUE(host.RunUntil([] { return !ParkManager::transporter.get(); }, 10 * kSecond));   // it drove off
 
-    // Past the first minute, with every newcomer taken in and cared for, the
-    // next care action makes the day ready; the finish-day button ends it
-    // (night, save) and the clock-out popup's close starts day 2.
-    for (int frame = 0; frame < 60 * 300; ++frame) {
-        TakeInArrivedAnimal();
-        if (DayManager::instance->dayTime >= 61.0f && !ParkManager::newAnimal.get()) break;
+    // Past the first minute, with every newcomer taken in and cared for, a
+    // care action makes the day ready; the finish-day button ends it and the
+    // clock-out popup's close starts day 2.
+    for (int frame = 0; frame < 300 * kSecond; ++frame) {
+        if (ParkManager::newAnimal.get() && ParkManager::newAnimal.get()->ready) {
+            AnimalBox* box = TakeInByTap();
+            ASSERT_NE(box, nullptr);
+            CareFor(box);
+            GoHome();
+        }
+        if (day->dayTime >= 61.0f && !ParkManager::newAnimal.get()) break;
         host.RunFrame();
     }
-    ASSERT_GE(DayManager::instance->dayTime, 61.0f);
-    ASSERT_FALSE(ParkManager::newAnimal.get().has_value());
-    starterBox->GetEquipment(BoxEquipmentType::water)->SetCharge(0);   // the squirrel drank
-    CareFor(starterBox);
-    EXPECT_TRUE(DayManager::instance->ReadyToFinish());
-    DayManager::instance->FinishDay();
+    ASSERT_GE(day->dayTime, 61.0f);
+    home->GetEquipment(BoxEquipmentType::water)->SetCharge(0);   // the squirrel drank its bowl dry
+    TapBox(home);
+    CareFor(home);
+    EXPECT_TRUE(day->ReadyToFinish());
+    GoHome();
+    TapBox(home);                                       // the button is pressed from inside a box
+    day->FinishDay();
+    EXPECT_EQ(ParkManager::actAnimalBox(), nullptr);
+    EXPECT_EQ(CamControl::state.get(), CamState::free); // the camera flies back over the park
     EXPECT_TRUE(engine::Log::Contains("SAVE!!!"));
     EXPECT_EQ(Count(ActionType::finishedDay, AnimalType::none), 1);
-    EXPECT_EQ(starterBox->animal->days(), 1);
-    DayManager::instance->StartNewDay();
-    EXPECT_EQ(DayManager::labelDay.get(), "Day 2");
-    EXPECT_FALSE(park->IsEveryBoxCaredFor());
+    EXPECT_EQ(home->animal->days(), 1);
+    day->StartNewDay();
+    EXPECT_EQ(DayManager::numDays, 2);
+    EXPECT_FALSE(park->IsEveryBoxCaredFor());           // the bowls were emptied overnight
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0);
 }
 
