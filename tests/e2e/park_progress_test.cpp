@@ -27,19 +27,6 @@ namespace {
 
 class ParkProgress : public ParkSceneFixture {
 protected:
-    static glm::vec2 Where(const std::string& _texture) {
-        const engine::gui::DrawCommand* drawn = Drawn(_texture);
-        EXPECT_NE(drawn, nullptr) << _texture;
-        return drawn ? drawn->TouchPosition() : glm::vec2(-1.0f);
-    }
-
-    // Drags an item from the bar and lifts the finger over a receiver.
-    void DropItem(const std::string& _sprite, const engine::Collider* _receiver) {
-        ASSERT_TRUE(host.RunUntil([] { return Inventory::IsAtPosition(); }, 20 * kSecond));
-        host.RunFrame();
-        Path({Where(_sprite), OnScreen(_receiver)}, 20);
-    }
-
     // Into the box by a tap on it; the camera flies in.
     void TapBox(AnimalBox* _box) {
         input.Tap(1, OnScreen(_box->GetTransform().Position() + glm::vec3(0.0f, 1.5f, 0.0f)));
