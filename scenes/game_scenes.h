@@ -48,5 +48,6 @@ void BuildIntroScene();
 
 // The park scene's builder: the Game object (audio source and sound table,
 // GUI scaling, screen overlay, flying coins), the coin store's object, the
-// Savegame object, the main camera and the particle templates.
+// Savegame object, the camera with its control, the item bar, the box touch
+// handling and the particle templates.
 void BuildParkScene();

@@ -13,6 +13,7 @@
 #include "scenes/park_houses.h"
 #include "game/park/park_manager.h"
 #include "scenes/game_scenes.h"
+#include "scenes/park_interaction.h"
 #include "scenes/shell_services.h"
 #include "scenes/store_object.h"
 #include "shell/crosspromo/crosspromo_wrapper.h"
@@ -66,11 +67,7 @@ void RegisterParticleTemplates() {
 void BuildParkScene() {
     RegisterParticleTemplates();
 
-    engine::Object* cameraObject = engine::CreateObject("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->GetTransform().SetPosition({0.0f, 12.0f, -14.0f});
-    cameraObject->GetTransform().LookAt({0.0f, 0.0f, 0.0f});
-    cameraObject->AddComponent<engine::Camera>();
+    engine::Camera* camera = BuildParkCamera();
 
     // Before Game: the remote log collects the lines Game writes when it is created.
     CrossPromoWrapper* crossPromoWrapper = BuildShellServices();
@@ -106,6 +103,8 @@ void BuildParkScene() {
     park->saveId = kParkManagerSaveId;
     engine::CreateObject("AnimalData")->AddComponent<AnimalData>();
     BuildParkHouses(*park);
+    // The camera, the item bar and the box touch handling.
+    BuildParkInteraction(*camera);
 
     engine::Object* saveObject = engine::CreateObject("Savegame");
     saveObject->AddComponent<Savegame>();

@@ -55,7 +55,7 @@ void DeliverAnswers() {
 
 void EnsureFrameHook() {
     // Frame hooks survive ResetWorld, so this one is added once per process.
-    static const bool hooked = (AddFrameHook(FramePoint::BeginFrame, DeliverAnswers), true);
+    static const bool hooked = (SetFrameHook(FrameHook::Permissions, DeliverAnswers), true);
     (void)hooked;
 }
 

@@ -72,7 +72,7 @@ bool EnsureCurl() {
     return ready;
 }
 
-const bool kWired = (AddFrameHook(FramePoint::BeginFrame, [] { WebRequestDriver::Poll(); }),
+const bool kWired = (SetFrameHook(FrameHook::WebRequests, [] { WebRequestDriver::Poll(); }),
                      RegisterReset([] { WebRequestDriver::AbortAll(); }), true);
 
 } // namespace

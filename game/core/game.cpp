@@ -8,6 +8,7 @@
 #include "engine/device/device.h"
 #include "engine/render/camera.h"
 #include "game/core/savegame.h"
+#include "game/interaction/cam_control.h"
 #include "hud/gui/flying_money.h"
 #include "hud/gui/gui_scaling.h"
 #include "hud/gui/screen_overlay.h"
@@ -56,6 +57,7 @@ void Game::Update() {
             Savegame::StartGame();
         }
         state = nextState.get();
+        if (state == GameState::start) CamControl::SetStartPosition();
     }
     if (clearOverlay) {
         if (overlayCounter > 0.0f) {

@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "game/core/vocabulary.h"
+#include "game/interaction/camera_target.h"
 
 class AnimalBox;
 
@@ -18,4 +19,5 @@ public:
     AnimalType animalType = AnimalType::none;
     std::vector<engine::Ref<AnimalBox>> boxes;      // in row order
     engine::Ref<engine::Object> contentObject;      // the interior
+    engine::Ref<CameraTarget> camPosition;          // the camera in front of the house
 };

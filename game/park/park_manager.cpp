@@ -9,6 +9,9 @@
 #include "game/animals/animal_box.h"
 #include "game/animals/animal_data.h"
 #include "game/core/savegame.h"
+#include "game/interaction/box_interaction.h"
+#include "game/interaction/cam_control.h"
+#include "game/interaction/inventory.h"
 #include "game/park/animal_house.h"
 #include "shell/loca/loca_manager.h"
 
@@ -36,7 +39,10 @@ AnimalBox* ParkManager::actAnimalBox() { return s_actAnimalBox.get().Get(); }
 void ParkManager::EnterBox(AnimalBox* _box) {
     if (actAnimalBox()) OnLeaveBox();
     s_actAnimalBox = engine::Ref<AnimalBox>(_box);
-    if (_box) _box->OnEnter();
+    if (!_box) return;
+    CamControl::SetState(CamState::box, _box->camPosition.Get());
+    _box->OnEnter();
+    BoxInteraction::OnEnterBox(_box);
 }
 
 void ParkManager::OnLeaveBox() {
@@ -44,6 +50,8 @@ void ParkManager::OnLeaveBox() {
     if (!box) return;
     box->OnLeave();
     s_actAnimalBox = nullptr;
+    Inventory::Show(false);
+    BoxInteraction::OnEnterBox(nullptr);
 }
 
 void ParkManager::EnterTutorialBox() {
@@ -52,8 +60,10 @@ void ParkManager::EnterTutorialBox() {
 }
 
 void ParkManager::GotoAnimalHouse(AnimalType _type) {
-    if (!GetHouse(_type)) return;
+    AnimalHouse* house = GetHouse(_type);
+    if (!house) return;
     OnLeaveBox();
+    CamControl::SetState(CamState::free, house->camPosition.Get());
 }
 
 AnimalHouse* ParkManager::GetHouse(AnimalType _type) const {
