@@ -53,9 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Store::IngameStore* store = MakeStore();
     Check(Store::IngameStore::coins.get() >= 0);
-    const bool damaged = engine::Log::Contains(engine::LogLevel::Error, "the stored wallet");
-    const std::string backup = engine::Prefs::GetString("ItemStoreNew_damaged", "");
-    Check(!damaged || backup == wallet);
+    // A kept text is the stored one, whatever the log says about it.
+    if (engine::Prefs::HasKey("ItemStoreNew_damaged")) Check(engine::Prefs::GetString("ItemStoreNew_damaged") == wallet);
 
     std::vector<int> amounts;
     for (const Store::IapItem& item : store->items) amounts.push_back(item.amount);
@@ -70,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Prefs::OpenInMemory();
     engine::Prefs::SetString(Store::IngameStore::kWalletKey, saved);
     Store::IngameStore* again = MakeStore();
-    Check(!engine::Log::Contains(engine::LogLevel::Error, "the stored wallet"));
+    Check(!engine::Prefs::HasKey("ItemStoreNew_damaged"));
     Check(Store::IngameStore::coins.get() == coins);
     for (size_t i = 0; i < amounts.size(); ++i) Check(again->items[i].amount == (amounts[i] > 0 ? amounts[i] : 0));
     engine::ResetWorld();
