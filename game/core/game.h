@@ -34,6 +34,7 @@
 #include "engine/render/particle_system.h"
 #include "game/core/enum_names.h"
 #include "game/core/vocabulary.h"
+#include "game/progress/analytics_manager.h"
 
 class CrossPromoWrapper;
 class FlyingMoney;
@@ -69,6 +70,8 @@ public:
     engine::FontRef fontToStd;                         // editor fonts standing for the localised ones
     engine::FontRef fontToBold;
     engine::FontRef fontToCounter;
+    // Usage-statistics events; when the scene leaves it empty, the one on this object.
+    engine::Ref<::AnalyticsManager> AnalyticsManager;
 
     // start-up overlay: the ScreenOverlay on this object fades out after a delay
     engine::Ref<ScreenOverlay> screenOverlay;   // fetched when created
