@@ -70,7 +70,7 @@ TEST_F(BoxInteractionTest, EachBoxGetsTheToolsItNeeds) {
         Inventory::Show(false);
         interaction->posSpade.SetOnOff(true);
         if (c.litter != 99) c.box->litter()->SetCharge(c.litter);
-        if (c.box) c.box->ShowHose(false);
+        if (c.box) c.box->waterHose->Show(false, false);
         BoxInteraction::OnEnterBox(c.box);
         EXPECT_EQ(bar->inventoryPos.IsOn(), c.bar) << c.what;
         EXPECT_EQ(interaction->posSpade.IsOn(), c.spade) << c.what;
