@@ -149,7 +149,7 @@ TEST_F(AnimalWalkTest, ClipEventsPlaySoundsAndMakeTheWatchedAnimalHappy) {
     // Markers nobody acts on are still received.
     Send(animal, engine::MakeEvent(0.0f, "OnActionFinished"));
     Send(animal, engine::MakeEvent(0.0f, "OnIdleFinished"));
-    EXPECT_FALSE(engine::Log::Contains(engine::LogLevel::Error, "OnActionFinished"));
+    EXPECT_FALSE(engine::Log::Contains(engine::LogLevel::Error, "has no receiver"));
 
     Send(animal, engine::MakeEvent(0.0f, "OnHappy"));
     EXPECT_FALSE(animal->particlesOnHappy->IsPlaying()) << "nobody watches";

@@ -285,6 +285,19 @@ TEST_F(BoxInteractionTest, TapOnADecorationPaysAndSendsTheAnimalThereWhenItHasAS
     }
 }
 
+TEST_F(BoxInteractionTest, TapOnTheReadyAnimalMakesItReactWhileTheBarWaits) {
+    Enter(Home(), true);
+    const int coins = CoinPlays();
+    input.Tap(1, AnimalOnScreen());
+    host.RunFrames(3);
+    EXPECT_TRUE(Squirrel()->busy());
+    EXPECT_FALSE(bar->inventoryPos.IsOn()) << "the bar goes while the animal reacts";
+    EXPECT_TRUE(Squirrel()->animator()->GetCurrentAnimatorStateInfo().IsName("touch1"));
+    ASSERT_TRUE(host.RunUntil([] { return Inventory::IsAtPosition(); }, 10 * kSecond));
+    EXPECT_FALSE(Squirrel()->busy());
+    EXPECT_EQ(CoinPlays(), coins) << "a pat pays nothing";
+}
+
 TEST_F(BoxInteractionTest, SwipesMoveAlongTheRow) {
     struct Case {
         int from;
