@@ -131,8 +131,6 @@ engine::Camera* BuildParkCamera() {
 void BuildParkInteraction(engine::Camera& _camera) {
     engine::Object* poses = engine::CreateObject("CameraTargets");
     CameraTarget* start = AddCameraPose(kStartPoseName, &poses->GetTransform(), kStartPose, kStartLookAt, 60.0f);
-    // Where the delivery vehicle is watched from when it is tapped.
-    AddCameraPose(kTransporterPoseName, &poses->GetTransform(), {-20.0f, 8.0f, -22.0f}, {-20.0f, 0.0f, -8.0f}, 50.0f);
 
     engine::Object* o = engine::CreateObject("CamControl");
     o->AddComponent<engine::DragRecognizer>();

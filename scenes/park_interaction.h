@@ -10,8 +10,9 @@
 //   ... Game object with GuiScaling ...
 //   BuildParkInteraction(*camera);
 //
-// Poses of the houses and boxes come with them (park_houses.h); the park
-// overview and the delivery vehicle's pose are placed here.
+// Poses of the houses and boxes come with them (park_houses.h), the delivery
+// vehicle's with its template (delivery_vehicle.h); the park overview is
+// placed here.
 #pragma once
 
 #include <string_view>
@@ -27,7 +28,6 @@ class CameraTarget;
 
 // Object names that the later builders and the tests look up.
 inline constexpr std::string_view kStartPoseName = "CamStartPosition";
-inline constexpr std::string_view kTransporterPoseName = "CamTransporter";
 
 // Item bar textures (pixel sizes are those of the shipped pictures).
 inline constexpr std::string_view kItemBarBackground = "itembar/background";

@@ -17,6 +17,7 @@
 #include "game/interaction/cam_control.h"
 #include "game/interaction/inventory.h"
 #include "game/park/park_manager.h"
+#include "game/progress/action_counter.h"
 
 namespace {
 
@@ -153,13 +154,19 @@ bool Animal::OnItem(const ItemData& _item) {
         AddWeight(_item.weightBonus);
         AddWellness(factor * _item.wellnessBonus);
         if (animator_) animator_->SetTrigger("feed");
+        if (ActionCounter* counter = ActionCounter::instance) counter->OnAction(ActionType::giveSnack, type, factor);
         SetBusy();
         return true;
     }
     if (_item.IsMedication() && numMedication_ == 0 && AnimalData::instance &&
         AnimalData::instance->IsRightMedication(affliction_, _item.type)) {
         numMedication_ += 1;
-        AddHealth(_item.healthBonus);
+        const bool healed = AddHealth(_item.healthBonus);
+        if (ActionCounter* counter = ActionCounter::instance) {
+            if (healed) counter->OnAction(ActionType::heal, type);
+            counter->OnAction(ActionType::giveMedication, type);
+            if (rare) counter->OnAction(ActionType::giveMedicationRare, type);
+        }
         if (particlesOnHeal) particlesOnHeal->Play();
         return true;
     }

@@ -19,6 +19,7 @@
 #include "game/interaction/click_ray_cast.h"
 #include "game/interaction/inventory.h"
 #include "game/park/park_manager.h"
+#include "game/progress/action_counter.h"
 
 void AnimalBox::Start() {
     if (equipments.empty()) {
@@ -254,6 +255,7 @@ bool AnimalBox::OnLitterRemoved() {
     }
     if (litter_) litter_->SetEnabled(true);
     UpdateVisibilities();
+    if (ActionCounter* counter = ActionCounter::instance) counter->OnAction(ActionType::sweepBox, animalType);
     return true;
 }
 
@@ -265,6 +267,7 @@ bool AnimalBox::OnCleaned() {
         if (pile) pile->Restore(true);
     }
     SetCleaned(true);
+    if (ActionCounter* counter = ActionCounter::instance) counter->OnAction(ActionType::cleanBox, animalType);
     return true;
 }
 

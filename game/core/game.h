@@ -5,7 +5,8 @@
 // in its next Update: leaving ingame saves, the first entry into ingame loads
 // the save, entering start flies the camera back to the park overview. It saves when the application pauses during play, plays the
 // interface sounds by SoundType from its sound table, creates particle effects
-// from templates by name, routes coin changes (AddCoins) and converts world
+// from templates by name, routes coin changes to the store's wallet
+// (AddCoins), gives the store its text lookup and converts world
 // positions to GUI positions.
 //
 //   Game::SetNextState(Game::GameState::ingame);    // the play button
@@ -33,6 +34,7 @@
 #include "engine/render/particle_system.h"
 #include "game/core/enum_names.h"
 #include "game/core/vocabulary.h"
+#include "game/progress/analytics_manager.h"
 
 class CrossPromoWrapper;
 class FlyingMoney;
@@ -68,6 +70,8 @@ public:
     engine::FontRef fontToStd;                         // editor fonts standing for the localised ones
     engine::FontRef fontToBold;
     engine::FontRef fontToCounter;
+    // Usage-statistics events; when the scene leaves it empty, the one on this object.
+    engine::Ref<::AnalyticsManager> AnalyticsManager;
 
     // start-up overlay: the ScreenOverlay on this object fades out after a delay
     engine::Ref<ScreenOverlay> screenOverlay;   // fetched when created
@@ -78,7 +82,8 @@ public:
     // Takes effect in the next Update; of several requests in a frame the last wins.
     static void SetNextState(GameState _state);
 
-    // coins: the park's single road for coin changes (negative amounts too)
+    // coins: the park's single road for coin changes (negative amounts too):
+    // the store's wallet, the coin sound and the flying number
     void AddCoins(int _value);
 
     // sounds, on the audio source of the Game object

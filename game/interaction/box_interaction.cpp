@@ -20,6 +20,7 @@
 #include "game/interaction/inventory.h"
 #include "game/interaction/water_hose.h"
 #include "game/park/park_manager.h"
+#include "game/progress/action_counter.h"
 #include "hud/gui/gui_scaling.h"
 #include "shell/focus/focus_manager.h"
 
@@ -31,6 +32,11 @@ engine::Object* Pick(glm::vec2 _screen, int _mask) {
 }
 
 engine::Object* Pick(glm::vec2 _screen) { return Pick(_screen, ClickRayCast::kPickableMask); }
+
+// An action in the box, recorded under the box's kind.
+void Record(ActionType _action, const AnimalBox& _box) {
+    if (ActionCounter* counter = ActionCounter::instance) counter->OnAction(_action, _box.animalType);
+}
 
 // A slot of `_box` holding a placed object, other than the litter tray.
 BoxEquipment* DecoratedSlot(const AnimalBox& _box, const engine::Object* _hit) {
@@ -297,7 +303,10 @@ void BoxInteraction::OnTapGranted(AnimalBox& _box) {
     }
     if (BoxEquipment* slot = DecoratedSlot(_box, hit); slot && animal) {
         AddCoins(m_PetAnimalCoinBonus);
-        if (BoxPosition* spot = slot->decoObject->GetComponent<BoxPosition>()) animal->SetTarget(spot);
+        if (BoxPosition* spot = slot->decoObject->GetComponent<BoxPosition>()) {
+            animal->SetTarget(spot);
+            Record(::ActionType::decoInteraction, _box);
+        }
     }
 }
 
@@ -312,6 +321,8 @@ void BoxInteraction::OnStrokeMotion(const engine::DragGesture& _gesture, AnimalB
             strokeStartTime = engine::Time::RealtimeSinceStartup();
             strokeEndCounter = strokeEndDelay;
             animal->OnStroke(true, true);
+            Record(::ActionType::strokeAnimal, _box);
+            if (animal->rare) Record(::ActionType::strokeRareAnimal, _box);
         }
         return;
     }

@@ -13,6 +13,7 @@
 #include "game/interaction/camera_target.h"
 #include "game/interaction/click_ray_cast.h"
 #include "game/interaction/inventory.h"
+#include "game/park/animal_delivery.h"
 #include "game/park/park_manager.h"
 #include "hud/gui/gui_scaling.h"
 #include "shell/focus/focus_manager.h"
@@ -283,6 +284,12 @@ void CamControl::OnGetFocus() {
     }
     const glm::ivec2 at = ClickRayCast::WholePixels(inputPos);
     if (engine::Object* picked = ClickRayCast::GetObjectUnderPoint(at.x, at.y)) {
+        if (const AnimalDelivery* vehicle = picked->GetComponent<AnimalDelivery>()) {
+            SetState(CamState::transporter, vehicle->camTarget.Get());
+            if (Game* game = Game::instance) game->PlaySound(SoundType::btnPortal);
+            FocusManager::ReleaseFocus(&GetObject());
+            return;
+        }
         AnimalBox* box = picked->GetComponent<AnimalBox>();
         if (!box) {
             if (const Animal* animal = picked->GetComponent<Animal>()) box = animal->box();

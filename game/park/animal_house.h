@@ -3,6 +3,7 @@
 //
 //   AnimalHouse* house = ParkManager::instance->GetHouse(AnimalType::owl);
 //   AnimalBox* first = house->boxes.front();
+//   if (house->HasTodoMarker()) ...                 // care is missing in one of its boxes
 #pragma once
 
 #include <vector>
@@ -20,4 +21,9 @@ public:
     std::vector<engine::Ref<AnimalBox>> boxes;      // in row order
     engine::Ref<engine::Object> contentObject;      // the interior
     engine::Ref<CameraTarget> camPosition;          // the camera in front of the house
+
+    void Start() override;                          // switches itself off: no per-frame work
+
+    // Some box of the house shows its to-do marker (read by the map).
+    [[nodiscard]] bool HasTodoMarker() const;
 };

@@ -9,10 +9,12 @@
 #include "game/animals/animal_box.h"
 #include "game/animals/animal_data.h"
 #include "game/core/savegame.h"
+#include "game/park/animal_delivery.h"
 #include "game/interaction/box_interaction.h"
 #include "game/interaction/cam_control.h"
 #include "game/interaction/inventory.h"
 #include "game/park/animal_house.h"
+#include "game/progress/action_counter.h"
 #include "shell/loca/loca_manager.h"
 
 ParkManager::ParkManager() {
@@ -28,7 +30,10 @@ ParkManager::~ParkManager() {
     }
 }
 
-void ParkManager::Awake() { Savegame::AddClass(this); }
+void ParkManager::Awake() {
+    audio_ = GetComponent<engine::AudioSource>();
+    Savegame::AddClass(this);
+}
 
 void ParkManager::Start() { s_actAnimalBox = nullptr; }
 
@@ -42,12 +47,14 @@ void ParkManager::EnterBox(AnimalBox* _box) {
     if (!_box) return;
     CamControl::SetState(CamState::box, _box->camPosition.Get());
     _box->OnEnter();
+    if (ActionCounter* counter = ActionCounter::instance) counter->OnAction(ActionType::enterBox, _box->animalType);
     BoxInteraction::OnEnterBox(_box);
 }
 
 void ParkManager::OnLeaveBox() {
     AnimalBox* box = actAnimalBox();
     if (!box) return;
+    if (ActionCounter* counter = ActionCounter::instance) counter->OnAction(ActionType::leaveBox, box->animalType);
     box->OnLeave();
     s_actAnimalBox = nullptr;
     Inventory::Show(false);
@@ -152,24 +159,28 @@ int ParkManager::GetNumPossibleAnimalEvents() const {
 
 bool ParkManager::IsAnimalAvailable(AnimalType /*_type*/) const { return true; }
 
-bool ParkManager::IsEveryBoxCaredFor() const {
-    for (const AnimalBox* box : AllBoxes()) {
-        for (ActionType action : kCareActions) {
-            if (!box->IsActionDone(action)) return false;
+bool ParkManager::IsEveryBoxCaredFor() const { return FirstUnfinishedCare() == ActionType::undef; }
+
+ActionType ParkManager::FirstUnfinishedCare() const {
+    const auto boxes = AllBoxes();
+    for (ActionType action : kCareActions) {
+        if (std::any_of(boxes.begin(), boxes.end(), [action](const AnimalBox* b) { return !b->IsActionDone(action); })) {
+            return action;
         }
     }
-    return true;
+    return ActionType::undef;
 }
 
 // --- adding animals -----------------------------------------------------------
 
-bool ParkManager::AddAnimal(const AnimalInfo& _data, bool /*_silent*/) {
+bool ParkManager::AddAnimal(const AnimalInfo& _data, bool _silent) {
     for (const auto& house : houses) {
         if (!house || house->animalType != _data.animalType) continue;
         for (const auto& box : house->boxes) {
             if (!IsBoxFree(box.Get())) continue;
             if (!box->AddAnimal(_data)) return false;
             newAnimalBox = box.Get();
+            if (ActionCounter* counter = ActionCounter::instance) counter->OnAnimalAccommodation(_data, _silent);
             return true;
         }
     }
@@ -182,10 +193,10 @@ bool ParkManager::AddAnimal(const AnimalInfo& _data, bool /*_silent*/) {
 void ParkManager::OnDayFinished() {
     OnLeaveBox();
     for (AnimalBox* box : AllBoxes()) box->OnDayFinished();
-    if (Animal* pending = newAnimal.instance.Get()) engine::Destroy(&pending->GetObject());
-    newAnimal = AnimalInfo{};
+    DropPendingAnimal();
     requestedHouse = -1;
     requestedBox = -1;
+    if (AnimalDelivery* vehicle = transporter.get().Get()) vehicle->Leave();
 }
 
 void ParkManager::OnNewDay() {
@@ -193,15 +204,10 @@ void ParkManager::OnNewDay() {
 }
 
 void ParkManager::MarkUnfinishedBoxes() {
-    const auto boxes = AllBoxes();
-    for (ActionType action : kCareActions) {
-        const bool missing =
-            std::any_of(boxes.begin(), boxes.end(), [action](const AnimalBox* b) { return !b->IsActionDone(action); });
-        if (!missing) continue;
-        for (AnimalBox* box : boxes) {
-            if (!box->IsActionDone(action)) box->SetTodo(true);
-        }
-        return;
+    const ActionType missing = FirstUnfinishedCare();
+    if (missing == ActionType::undef) return;
+    for (AnimalBox* box : AllBoxes()) {
+        if (!box->IsActionDone(missing)) box->SetTodo(true);
     }
 }
 
@@ -246,6 +252,7 @@ void ParkManager::CamAtTarget(CamState _state) {
         const AnimalBox* box = actAnimalBox();
         if (box) park->SetInteriors(false, box->animalType);
     } else if (_state == CamState::transporter) {
+        if (AnimalDelivery* vehicle = transporter.get().Get()) vehicle->Open();
         park->SetInteriors(false, AnimalType::none);
     } else {
         park->SetInteriors(true, AnimalType::none);

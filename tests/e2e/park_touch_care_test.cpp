@@ -15,20 +15,7 @@
 
 namespace {
 
-class ParkTouchCare : public ParkSceneFixture {
-protected:
-    static glm::vec2 Where(const std::string& _texture) {
-        const engine::gui::DrawCommand* drawn = Drawn(_texture);
-        EXPECT_NE(drawn, nullptr) << _texture;
-        return drawn ? drawn->TouchPosition() : glm::vec2(-1.0f);
-    }
-    // Drags an item from the bar and lifts the finger over a slot's receiver.
-    void DropItem(const std::string& _sprite, const BoxEquipment& _slot) {
-        ASSERT_TRUE(host.RunUntil([] { return Inventory::IsAtPosition(); }, 20 * kSecond));
-        host.RunFrame();
-        Path({Where(_sprite), OnScreen(_slot.itemBox.Get())}, 20);
-    }
-};
+class ParkTouchCare : public ParkSceneFixture {};
 
 TEST_F(ParkTouchCare, FingerFillsBowlsSweepsAndHosesBoxes) {
     AnimalBox* home = Home();

@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "game/animals/box_dirt.h"
 #include "game/animals/box_position.h"
+#include "game/progress/action_counter.h"
 #include "shell/focus/focus_manager.h"
 #include "tests/game/interaction/park_scene_fixture.h"
 
@@ -97,6 +98,7 @@ TEST_F(BoxInteractionTest, LongEnoughStrokeBeginsAndPaysOnlyWhenItLasted) {
                                   10 * kSecond))
             << c.what;
         const int coins = CoinPlays();
+        const int strokes = ActionCounter::GetCount(ActionType::strokeAnimal, AnimalType::squirrel);
         bool began = false;
         const int last = StrokeMotion(c.moving);
         input.Up(last + 1);
@@ -106,6 +108,10 @@ TEST_F(BoxInteractionTest, LongEnoughStrokeBeginsAndPaysOnlyWhenItLasted) {
         }
         EXPECT_EQ(began, c.began) << c.what;
         EXPECT_EQ(CoinPlays() - coins, c.coins) << c.what;
+        // A stroke is recorded when it begins; the squirrel is no rare one.
+        EXPECT_EQ(ActionCounter::GetCount(ActionType::strokeAnimal, AnimalType::squirrel) - strokes, c.began ? 1 : 0)
+            << c.what;
+        EXPECT_EQ(ActionCounter::GetCount(ActionType::strokeRareAnimal, AnimalType::all), 0) << c.what;
         EXPECT_EQ(interaction->dragMode, BoxInteraction::BoxDragMode::undef) << c.what;
         EXPECT_FALSE(Stroking()) << c.what;
         EXPECT_TRUE(FocusManager::IsFocusEmpty()) << c.what;
@@ -277,11 +283,14 @@ TEST_F(BoxInteractionTest, TapOnADecorationPaysAndSendsTheAnimalThereWhenItHasAS
         host.RunFrame();
         if (!c.barIn) Inventory::Show(false);
         const int coins = CoinPlays();
+        const int visits = ActionCounter::GetCount(ActionType::decoInteraction, AnimalType::squirrel);
         input.Tap(1, at);
         host.RunFrames(3);
         EXPECT_EQ(CoinPlays() - coins, c.coins) << c.what;
         const BoxPosition* spot = slot->decoObject->GetComponent<BoxPosition>();
         EXPECT_EQ(spot && Squirrel()->target() == spot, c.walks) << c.what;
+        EXPECT_EQ(ActionCounter::GetCount(ActionType::decoInteraction, AnimalType::squirrel) - visits, c.walks ? 1 : 0)
+            << c.what;
     }
 }
 

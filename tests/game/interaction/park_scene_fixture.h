@@ -98,6 +98,21 @@ protected:
     static int Plays(const std::string& _clip) { return engine::AudioLog::CountOf(_clip); }
     static int CoinPlays() { return Plays("coins_a") + Plays("coins_b"); }
 
+    // Where a drawn picture is, as a touch position.
+    static glm::vec2 Where(const std::string& _texture) {
+        const engine::gui::DrawCommand* drawn = Drawn(_texture);
+        EXPECT_NE(drawn, nullptr) << _texture;
+        return drawn ? drawn->TouchPosition() : glm::vec2(-1.0f);
+    }
+
+    // Drags an item from the bar and lifts the finger over a receiver (a slot's or an animal's).
+    void DropItem(const std::string& _sprite, const engine::Collider* _receiver) {
+        ASSERT_TRUE(host.RunUntil([] { return Inventory::IsAtPosition(); }, 20 * kSecond));
+        host.RunFrame();
+        Path({Where(_sprite), OnScreen(_receiver)}, 20);
+    }
+    void DropItem(const std::string& _sprite, const BoxEquipment& _slot) { DropItem(_sprite, _slot.itemBox.Get()); }
+
     // Taps a drawn picture (a GUI button acts one frame after it is released).
     void TapDrawn(const std::string& _texture) {
         const engine::gui::DrawCommand* drawn = Drawn(_texture);
