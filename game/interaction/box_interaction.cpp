@@ -295,10 +295,12 @@ void BoxInteraction::OnTapGranted(AnimalBox& _box) {
     Animal* animal = _box.animal.Get();
     if (animal && hit->GetComponentInParent<Animal>() == animal) {
         animal->OnTap();
+        Record(::ActionType::tapAnimal, _box);
         return;
     }
     if (_box.IsBabies(hit)) {
         _box.OnTapBabies();
+        Record(::ActionType::tapBabies, _box);
         return;
     }
     if (BoxEquipment* slot = DecoratedSlot(_box, hit); slot && animal) {

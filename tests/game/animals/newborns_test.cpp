@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "game/animals/animal_data.h"
 #include "game/animals/babies.h"
+#include "game/progress/action_counter.h"
 #include "tests/game/interaction/park_scene_fixture.h"
 
 namespace {
@@ -74,6 +75,7 @@ TEST_F(NewbornsTest, TappedNewbornsAreWatchedThenTheBoxPaysAndComesBack) {
     const int coins = CoinPlays();
     input.Tap(1, OnScreen(babies->GetComponent<engine::BoxCollider>()));
     host.RunFrames(3);
+    EXPECT_EQ(ActionCounter::GetCount(ActionType::tapBabies, AnimalType::squirrel), 1);
     EXPECT_EQ(CamControl::state, CamState::babies);
     EXPECT_FALSE(bar->inventoryPos.IsOn());
     ASSERT_TRUE(host.RunUntil([babies] { return Watched(babies); }, kSecond));

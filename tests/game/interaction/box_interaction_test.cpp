@@ -299,6 +299,7 @@ TEST_F(BoxInteractionTest, TapOnTheReadyAnimalMakesItReactWhileTheBarWaits) {
     const int coins = CoinPlays();
     input.Tap(1, AnimalOnScreen());
     host.RunFrames(3);
+    EXPECT_EQ(ActionCounter::GetCount(ActionType::tapAnimal, AnimalType::squirrel), 1);
     EXPECT_TRUE(Squirrel()->busy());
     EXPECT_FALSE(bar->inventoryPos.IsOn()) << "the bar goes while the animal reacts";
     EXPECT_TRUE(Squirrel()->animator()->GetCurrentAnimatorStateInfo().IsName("touch1"));
