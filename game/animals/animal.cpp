@@ -39,6 +39,7 @@ constexpr const char* kOnIdleFinished = "OnIdleFinished";
 } // namespace
 
 void Animal::Awake() {
+    Init();
     Receive(kStartParticleEffect, [this](const std::any& _e) { StartParticleEffect(_e); });
     Receive(kOnPlaySound, [this](const std::any& _e) { AnimationEvents::PlaySound(*this, _e); });
     Receive(kOnRotate, [this](const std::any& _e) { OnRotate(_e); });
