@@ -1,4 +1,4 @@
-// engine/input/input.h - touches, keys, named axes, the mouse and the GUI's pointer.
+// engine/input/input.h - touches, keys, named axes, the mouse, the GUI's pointer and the accelerometer.
 //
 // The host feeds raw input at step 1 of a frame (TouchDown, SetKey, ...);
 // at the start of the frame the input module turns it into this frame's
