@@ -22,6 +22,7 @@
 #include "scenes/progress_tables.h"
 #include "scenes/game_scenes.h"
 #include "scenes/park_interaction.h"
+#include "scenes/park_tutorial.h"
 #include "scenes/shell_services.h"
 #include "scenes/store_object.h"
 #include "shell/crosspromo/crosspromo_wrapper.h"
@@ -35,7 +36,8 @@
 namespace {
 
 // Block ids of the park's save text: stable across versions. The item bar
-// (2), the tutorial (5) and the decoration shop (7) have theirs reserved.
+// (2) and the tutorial (5) have theirs beside their builders; the
+// decoration shop keeps 7.
 constexpr int kParkManagerSaveId = 1;
 constexpr int kDayManagerSaveId = 3;
 constexpr int kProgressSaveId = 4;
@@ -187,6 +189,10 @@ void BuildParkScene() {
     counter->adoptionGold = BuildAdoptionGold();
     counter->soundAchievement = engine::LoadAudioClip("achievement_new", 1.0f);
     StyleAchievementsWindow(*counter);
+
+    // The tutorial with its marker; the daily coins and the park's markers.
+    BuildParkTutorial();
+    BuildParkCollectables(*park);
 
     engine::Object* saveObject = engine::CreateObject("Savegame");
     saveObject->AddComponent<Savegame>();

@@ -10,8 +10,12 @@
 #include "game/animals/item_data.h"
 #include "game/park/park_tuning.h"
 #include "game/progress/action_counter.h"
+#include "game/progress/tutorial.h"
 
 namespace {
+
+// A food bowl holds three portions.
+constexpr int kFullFoodBowl = 3;
 
 engine::Animator* AnimatorOf(const engine::Object* _object) {
     return _object ? _object->GetComponent<engine::Animator>() : nullptr;
@@ -68,7 +72,7 @@ bool BoxEquipment::SetCharge(int _value) {
     }
     const bool accepted =
         type == BoxEquipmentType::bucket || _value == 0 ||
-        (_value != charge_ && (_value == 1 || (type == BoxEquipmentType::food && _value >= 1 && _value <= 3))) ||
+        (_value != charge_ && (_value == 1 || (type == BoxEquipmentType::food && _value >= 1 && _value <= kFullFoodBowl))) ||
         (_value == -1 && type == BoxEquipmentType::litter);
     if (!accepted) return false;
     charge_ = _value;
@@ -92,7 +96,7 @@ int BoxEquipment::MaxCharge() const {
     case BoxEquipmentType::litter:
         return 1;
     case BoxEquipmentType::food:
-        return 3;
+        return kFullFoodBowl;
     case BoxEquipmentType::bucket:
         return ParkTuning::Current().maxBucketCharge;
     default:
@@ -182,6 +186,7 @@ bool BoxEquipment::OnItem(const ItemData* _item, bool _loading) {
         if (!decoObject || !SetCharge(charge_ + 1)) return false;
         if (animal) {
             animal->AddWeight(tuning.weightOnFood);
+            if (charge_ == kFullFoodBowl && !_loading) Tutorial::OnAction(ActionType::give3food, box_->animalType);
             if (charge_ == 1) {
                 animal->AddWellness(tuning.wellnessOnFood);
                 Record(ActionType::giveFood, animal->type, _loading);

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "game/core/savegame.h"
 #include "game/progress/action_counter.h"
+#include "game/progress/tutorial.h"
 #include "game/interaction/cam_control.h"
 #include "hud/gui/flying_money.h"
 #include "hud/gui/gui_scaling.h"
@@ -56,7 +57,8 @@ void Game::Update() {
         if (nextState == GameState::ingame) {
             // Components that load read the new state.
             state = GameState::ingame;
-            Savegame::StartGame();
+            // Loaded by an earlier entry: the tutorial picks up its step again.
+            if (!Savegame::StartGame()) Tutorial::SetState(Tutorial::actState, true);
         }
         state = nextState.get();
         if (state == GameState::start) CamControl::SetStartPosition();

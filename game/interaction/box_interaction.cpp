@@ -21,6 +21,7 @@
 #include "game/interaction/water_hose.h"
 #include "game/park/park_manager.h"
 #include "game/progress/action_counter.h"
+#include "game/progress/tutorial.h"
 #include "hud/gui/gui_scaling.h"
 #include "shell/focus/focus_manager.h"
 
@@ -166,7 +167,7 @@ void BoxInteraction::OnTap(const engine::TapGesture& _gesture) {
 }
 
 void BoxInteraction::OnSwipe(const engine::SwipeGesture& _gesture) {
-    if (IsBlocked()) return;
+    if (IsBlocked() || !Tutorial::IsAllowedAction(::ActionType::enterBox)) return;
     if (_gesture.direction == engine::SwipeDirection::Left) {
         actionType = ActionType::swipeLeft;
     } else if (_gesture.direction == engine::SwipeDirection::Right) {

@@ -15,6 +15,7 @@
 #include "game/interaction/inventory.h"
 #include "game/park/animal_delivery.h"
 #include "game/park/park_manager.h"
+#include "game/progress/tutorial.h"
 #include "hud/gui/gui_scaling.h"
 #include "shell/focus/focus_manager.h"
 
@@ -290,14 +291,16 @@ void CamControl::OnGetFocus() {
             FocusManager::ReleaseFocus(&GetObject());
             return;
         }
-        AnimalBox* box = picked->GetComponent<AnimalBox>();
-        if (!box) {
-            if (const Animal* animal = picked->GetComponent<Animal>()) box = animal->box();
+        if (Tutorial::IsAllowedAction(ActionType::enterBox)) {
+            AnimalBox* box = picked->GetComponent<AnimalBox>();
+            if (!box) {
+                if (const Animal* animal = picked->GetComponent<Animal>()) box = animal->box();
+            }
+            if (!box) {
+                if (const BoxEquipment* slot = picked->GetComponent<BoxEquipment>()) box = slot->box();
+            }
+            if (box && Tutorial::IsBoxAllowed(box) && ParkManager::instance) ParkManager::instance->EnterBox(box);
         }
-        if (!box) {
-            if (const BoxEquipment* slot = picked->GetComponent<BoxEquipment>()) box = slot->box();
-        }
-        if (box && ParkManager::instance) ParkManager::instance->EnterBox(box);
     }
     FocusManager::ReleaseFocus(&GetObject());
 }

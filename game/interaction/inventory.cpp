@@ -12,6 +12,7 @@
 #include "game/core/game.h"
 #include "game/core/savegame.h"
 #include "game/park/park_manager.h"
+#include "game/progress/tutorial.h"
 #include "hud/gui/gui_scaling.h"
 #include "shell/focus/focus_manager.h"
 
@@ -40,6 +41,15 @@ bool HighlightsOnDecoTab(ItemType _type) {
         return true;
     default:
         return false;
+    }
+}
+
+// What choosing a tab reports to the tutorial.
+ActionType TabAction(ItemTab _tab) {
+    switch (_tab) {
+    case ItemTab::deco: return ActionType::inventoryTabDeco;
+    case ItemTab::med: return ActionType::inventoryTabMed;
+    default: return ActionType::inventoryTabStd;
     }
 }
 
@@ -312,7 +322,12 @@ void Inventory::OnGetFocus() {
             SetOffset(selectedButton == kButtonPrevious ? offset - scrollStep : offset + scrollStep);
             if (Game* game = Game::instance) game->PlaySound(SoundType::btnStd);
         } else if (selectedButton >= kButtonFirstTab && selectedButton < kButtonFirstTab + kNumTabs) {
-            LoadTab(static_cast<ItemTab>(selectedButton - kButtonFirstTab));
+            const ItemTab tab = static_cast<ItemTab>(selectedButton - kButtonFirstTab);
+            if (Tutorial::IsAllowedAction(TabAction(tab))) {
+                LoadTab(tab);
+                const AnimalBox* box = ParkManager::actAnimalBox();
+                Tutorial::OnAction(TabAction(tab), box ? box->animalType : AnimalType::none);
+            }
             if (Game* game = Game::instance) game->PlaySound(SoundType::btnTab);
         }
         FocusManager::ReleaseFocus(&GetObject());
@@ -378,7 +393,7 @@ void Inventory::OnGUI() {
             const size_t i = static_cast<size_t>(t);
             if (t == static_cast<int>(activeTab)) {
                 engine::gui::DrawTexture(rectTabs[i], texTabActive[i]);
-            } else if (dragActive) {
+            } else if (dragActive || !Tutorial::IsAllowedAction(TabAction(static_cast<ItemTab>(t)))) {
                 engine::gui::DrawTexture(rectTabs[i], styleTabs[i].normal.background);
             } else if (engine::gui::Button(rectTabs[i], "", styleTabs[i])) {
                 selectedButton = kButtonFirstTab + t;

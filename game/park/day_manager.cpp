@@ -15,6 +15,7 @@
 #include "game/park/animal_house.h"
 #include "game/park/park_manager.h"
 #include "game/progress/action_counter.h"
+#include "game/progress/tutorial.h"
 #include "shell/focus/focus_manager.h"
 #include "shell/loca/loca_manager.h"
 
@@ -44,7 +45,7 @@ DayManager::~DayManager() {
 void DayManager::Awake() { Savegame::AddClass(this); }
 
 void DayManager::Update() {
-    if (Game::state != Game::GameState::ingame) return;
+    if (Game::state != Game::GameState::ingame || Tutorial::isActive) return;
     if (dayTime >= secondsPerDay) return;
     const float d = engine::Time::DeltaTime() * dayTimeMultiplier;
     dayTime += d;
@@ -57,11 +58,6 @@ void DayManager::Update() {
 }
 
 // --- the finish-day rule ----------------------------------------------------------
-
-bool DayManager::CheckFinishDay() {
-    const ParkManager* park = ParkManager::instance;
-    return !park || park->FirstUnfinishedCare() == ActionType::undef;
-}
 
 std::string_view DayManager::TodoTextId(ActionType _care) {
     switch (_care) {
@@ -80,13 +76,14 @@ std::string_view DayManager::TodoTextId(ActionType _care) {
 void DayManager::OnRelevantAction() {
     if (readyToFinish) return;
     const ParkManager* park = ParkManager::instance;
-    if (ParkManager::newAnimal.get() || (park && park->IsRequestActive()) || !CheckFinishDay()) return;
-    if (dayTime < clockoutSecondsMin) return;
+    if (ParkManager::newAnimal.get() || (park && park->IsRequestActive()) || !Tutorial::CheckFinishDay()) return;
+    if (!Tutorial::isActive && dayTime < clockoutSecondsMin) return;
     readyToFinish = true;
+    Tutorial::OnAction(ActionType::clockoutAllowed, AnimalType::none);
 }
 
 void DayManager::FinishDay() {
-    if (CheckFinishDay()) {
+    if (Tutorial::CheckFinishDay()) {
         FinishDay(true, PopupType::clockout);
         return;
     }
@@ -116,6 +113,7 @@ void DayManager::StartNewDay() {
     animalCounter = engine::Random::Range(kFirstArrivalMin, kFirstArrivalMax);
     ParkManager* park = ParkManager::instance;
     if (park && numDays > 2 && !park->rareUnlocked && park->IsAnyBoxFree(AnimalType::squirrel)) {
+        Tutorial::ShowRareAnimalTutor();
         park->rareUnlocked = true;
     }
     if (park) park->OnNewDay();

@@ -3,19 +3,22 @@
 // end the day, the end of a day and the start of the next.
 //
 // One live instance (`DayManager::instance`), savable. The clock and the
-// countdown advance only while the game is in the ingame state; both use
-// frame time times `dayTimeMultiplier`.
+// countdown advance only while the game is in the ingame state and the
+// tutorial is inactive; both use frame time times `dayTimeMultiplier`.
 //
 //   DayManager::instance->OnRelevantAction();      // the action sink, after each care action
 //   if (DayManager::instance->ReadyToFinish()) ... // the HUD shows its finish-day button
 //   DayManager::instance->FinishDay();             // the finish-day button
 //   DayManager::instance->StartNewDay();           // the clock-out popup was closed
 //
-// The finish-day rule: every box of every house has every care kind done
-// (food, water, medication, litter, then sweeping and cleaning). After a
-// care action the day becomes ready when the rule holds, no delivered animal
-// and no adoption request is pending and at least `clockoutSecondsMin` of
-// day time have passed. The day is also ready once its time is used up.
+// The finish-day rule (Tutorial::CheckFinishDay): every box of every house
+// has every care kind done (food, water, medication, litter, then sweeping
+// and cleaning), and during the tutorial only in a step that allows
+// clock-out. After a care action the day becomes ready when the rule holds,
+// no delivered animal and no adoption request is pending and, outside the
+// tutorial, at least `clockoutSecondsMin` of day time have passed; the
+// tutorial then hears clockoutAllowed. The day is also ready once its time
+// is used up.
 #pragma once
 
 #include <string>
@@ -54,8 +57,6 @@ public:
     // questions
     [[nodiscard]] bool ReadyToFinish() const { return readyToFinish || dayTime >= secondsPerDay; }
     [[nodiscard]] float GetRelDayTime() const { return secondsPerDay > 0.0f ? dayTime / secondsPerDay : 0.0f; }
-    // The finish-day rule: true when every box has every care kind done.
-    [[nodiscard]] static bool CheckFinishDay();
     // The reminder text id for a care kind ("TODO_WATER" for giveWater); "" for other actions.
     [[nodiscard]] static std::string_view TodoTextId(ActionType _care);
 

@@ -16,6 +16,7 @@
 #include "game/park/day_manager.h"
 #include "game/park/park_manager.h"
 #include "game/progress/action_counter.h"
+#include "game/progress/tutorial.h"
 #include "shell/loca/loca_manager.h"
 
 namespace {
@@ -314,6 +315,8 @@ void ParkManager::OnTransporterArrived() {
 
 void ParkManager::OnTransporterOpened() {
     if (Game::state == Game::GameState::ingame) return;
+    // Nobody sees the stats popup outside play; the animal moves in as if it had been closed.
+    if (newAnimal.get()) Tutorial::OnAction(ActionType::closeAnimalStats, newAnimal.get()->animalType);
     OnAccommodationAccepted(false);
 }
 

@@ -14,6 +14,7 @@
 #include "game/interaction/cam_control.h"
 #include "game/interaction/inventory.h"
 #include "game/park/animal_house.h"
+#include "game/park/coin_drop.h"
 #include "game/progress/action_counter.h"
 #include "shell/loca/loca_manager.h"
 
@@ -201,6 +202,7 @@ void ParkManager::OnDayFinished() {
 
 void ParkManager::OnNewDay() {
     for (AnimalBox* box : AllBoxes()) box->OnNewDay();
+    if (CoinDrop* coins = m_CoinDrop.Get()) coins->DropCoins();
 }
 
 void ParkManager::MarkUnfinishedBoxes() {

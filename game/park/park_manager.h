@@ -44,6 +44,7 @@ class Animal;
 class AnimalBox;
 class AnimalDelivery;
 class AnimalHouse;
+class CoinDrop;
 
 class ParkManager : public ISavedata, public ParkTuning {
 public:
@@ -52,6 +53,7 @@ public:
 
     // structure
     std::vector<engine::Ref<AnimalHouse>> houses;   // editor order
+    engine::Ref<CoinDrop> m_CoinDrop;                // the daily coins, dropped at every new day
     bool rareUnlocked = false;                       // set by the day cycle; saved in the day block
 
     // delivery and request state
@@ -122,7 +124,7 @@ public:
 
     // park-wide work
     void OnDayFinished();
-    void OnNewDay();
+    void OnNewDay();                                 // every box's morning, then the daily coins
     void MarkUnfinishedBoxes();
     void CleanAllBoxes();                            // helper reward: fresh litter in every occupied box
     void GiveAllAnimalsMed();                        // helper reward: every animal's right medicine

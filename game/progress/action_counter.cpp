@@ -14,6 +14,7 @@
 #include "game/park/day_manager.h"
 #include "game/progress/analytics_manager.h"
 #include "game/progress/progress.h"
+#include "game/progress/tutorial.h"
 #include "hud/gui/gui_scaling.h"
 #include "hud/store/ingame_store.h"
 #include "shell/crosspromo/crosspromo.h"
@@ -144,6 +145,7 @@ void ActionCounter::OnAction(ActionType _action, AnimalType _type, float _factor
         return;
     }
     Cell(_action, _type) += 1;
+    Tutorial::OnAction(_action, _type);
     if (_type != AnimalType::none) Cell(_action, AnimalType::all) += 1;
     SetXP(_action, _factor);
     CheckAchievements(true);
@@ -200,6 +202,7 @@ void ActionCounter::OnAnimalAdoption(const Animal& _animal) {
     if (gold != adoptionGold.end()) {
         if (Game* game = Game::instance) game->AddCoins(_animal.rare ? gold->gold * 2 : gold->gold);
     }
+    Tutorial::OnAction(ActionType::animalAdopted, type);
     SetXP(ActionType::animalAdopted, 1.0f);
     CheckAchievements(true);
 }
@@ -399,6 +402,7 @@ void ActionCounter::OnGetFocus() {
             AchievementCount& stage = stages[static_cast<size_t>(selectedIndex.get())];
             if (!stage.collected) {
                 stage.collected = true;
+                Tutorial::OnAction(ActionType::collectAchievement, AnimalType::none);
                 // Before the coins: they recount the new stages, and the badge must not drop twice.
                 numNew = numNew - 1;
                 if (game) game->AddCoins(stage.reward);

@@ -7,6 +7,7 @@
 #include "game/core/save_values.h"
 #include "game/core/savegame.h"
 #include "game/progress/action_counter.h"
+#include "game/progress/tutorial.h"
 #include "hud/gui/flying_xp.h"
 #include "hud/store/ingame_store.h"
 
@@ -38,6 +39,7 @@ void Progress::AddXP(int _xp) {
         level = level + 1;
         if (IsMilestone(level + 1)) {
             if (ActionCounter* counter = ActionCounter::instance) counter->SetLevel(level);
+            Tutorial::OnAction(ActionType::levelUp, AnimalType::none);
         }
     }
     UpdateVisibleXp();

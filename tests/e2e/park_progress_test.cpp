@@ -96,8 +96,9 @@ TEST_F(ParkProgress, CareByTouchFeedsTheSinkADeliveryMovesInAndTheDayEnds) {
 
     // Water dragged from the bar into the starter animal's empty bowl.
     AnimalBox* home = Home();
+    const int entered = Count(ActionType::enterBox, AnimalType::squirrel);   // the tutorial's visit among them
     TapBox(home);
-    EXPECT_EQ(Count(ActionType::enterBox, AnimalType::squirrel), 1);
+    EXPECT_EQ(Count(ActionType::enterBox, AnimalType::squirrel), entered + 1);
     DropItem("items/water", home->GetEquipment(BoxEquipmentType::water)->itemBox.Get());
     EXPECT_EQ(Count(ActionType::giveWater, AnimalType::squirrel), 1);
     EXPECT_EQ(Count(ActionType::giveWater, AnimalType::all), 1);

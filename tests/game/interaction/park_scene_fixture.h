@@ -24,6 +24,7 @@
 #include "game/interaction/inventory.h"
 #include "game/park/animal_house.h"
 #include "game/park/park_manager.h"
+#include "game/progress/tutorial.h"
 #include "hud/gui/gui_scaling.h"
 #include "scenes/game_scenes.h"
 #include "shell/loca/loca_manager.h"
@@ -50,6 +51,17 @@ protected:
         bar = Inventory::instance;
         interaction = BoxInteraction::instance;
         ASSERT_TRUE(park && bar && interaction);
+        if (!keepTutorial) EndTutorial();
+    }
+
+    // Tests of the tutorial set this before SetUp; the others start after it
+    // ended, outside any box, with the camera over the park.
+    bool keepTutorial = false;
+    void EndTutorial() {
+        Tutorial::FinishTutorialAdhoc();
+        park->OnLeaveBox();
+        CamControl::SetStartPosition();
+        host.RunFrames(kSecond + 2);
     }
 
     AnimalBox* Box(int _index, AnimalType _type = AnimalType::squirrel) const {

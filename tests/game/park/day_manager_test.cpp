@@ -14,6 +14,7 @@
 #include "game/core/savegame.h"
 #include "game/park/animal_delivery.h"
 #include "game/park/day_manager.h"
+#include "game/progress/tutorial.h"
 #include "scenes/delivery_vehicle.h"
 #include "shell/focus/focus_manager.h"
 #include "shell/loca/loca_manager.h"
@@ -172,7 +173,8 @@ TEST_F(DayManagerTest, TheFinishDayButtonNamesAndMarksTheFirstMissingCareKind) {
     CareForEveryBox();
     thirsty->GetEquipment(BoxEquipmentType::water)->SetCharge(0);
     unlittered->litter()->SetCharge(0);                 // missing too, but later in the order
-    EXPECT_FALSE(DayManager::CheckFinishDay());
+    EXPECT_FALSE(Tutorial::CheckFinishDay());
+    EXPECT_EQ(Tutorial::actText.get(), LocaManager::GetString("TODO_WATER"));
     EXPECT_EQ(park->FirstUnfinishedCare(), ActionType::giveWater);
     EXPECT_EQ(DayManager::TodoTextId(park->FirstUnfinishedCare()), "TODO_WATER");
 
@@ -198,7 +200,7 @@ TEST_F(DayManagerTest, TheEndOfADayRunsTheNightAndTheNextDayStartsAfresh) {
     day->dayTime = 500.0f;
     day->readyToFinish = true;
     day->dayTimeMultiplier = 4.0f;
-    ASSERT_TRUE(DayManager::CheckFinishDay());
+    ASSERT_TRUE(Tutorial::CheckFinishDay());
     day->FinishDay();
     EXPECT_EQ(wolf->days(), 1);
     EXPECT_FALSE(ParkManager::newAnimal.get().has_value());
