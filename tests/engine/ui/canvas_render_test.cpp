@@ -91,6 +91,7 @@ TEST(CanvasRenderTest, CommandsCarryPlaceTintAndText) {
     EXPECT_EQ(day->kind, CommandKind::UiText);
     EXPECT_EQ(day->font, "bold");
     EXPECT_EQ(day->fontSize, 30);
+    EXPECT_EQ(day->scale, (glm::vec2{2, 2}));   // canvas units
     EXPECT_EQ(day->alignment, engine::gui::TextAnchor::MiddleCenter);
     EXPECT_FLOAT_EQ(day->textColor.a, 0.5f);
     // Half of the label sticks out of the masked screen: the clip keeps the rest.
