@@ -78,7 +78,6 @@ SDL_Keycode ToSdlKey(KeyCode key) {
 
 constexpr SDL_Color kBackground{58, 84, 60, 255};       // the ground
 constexpr SDL_Color kGridColor{255, 255, 255, 40};
-constexpr float kShapeFillAlpha = 0.45f;
 constexpr float kEdgeAlpha = 0.35f;
 constexpr int kLabelSize = 11;                           // world labels, pixels
 constexpr int kPanelNameSize = 10;                       // names on placeholder panels
@@ -178,7 +177,7 @@ struct DesktopHost::Window {
     void DrawCommand(const gui::DrawCommand& c);
     void DrawPanel(const std::string& name, const Rect& rect, const Color& tint, bool showName);
     void DrawText(const gui::DrawCommand& c);
-    void DrawLabel(const std::string& text, glm::vec2 centre);
+    void DrawLabel(const std::string& text, glm::vec2 centre, std::vector<SDL_FRect>& placed);
     void FillPolygon(const std::vector<glm::vec2>& points, const Color& color);
     void SetColor(const Color& c) const;
     void SetClip(const Rect& clip) const;
@@ -197,8 +196,8 @@ DesktopHost::Window::~Window() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     if (ttf) TTF_Quit();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_Quit();
+    // The video system stays up for the process: shutting it down unloads the
+    // window system's libraries, and reopening a window would load them again.
 }
 
 // --- events -------------------------------------------------------------------------
@@ -220,7 +219,28 @@ glm::vec2 DesktopHost::Window::ToScreen(int x, int y) const {
     return {canvasPoint.x, static_cast<float>(height) - canvasPoint.y};
 }
 
+namespace {
+
+// The window an event belongs to; 0 for events of the whole application.
+Uint32 EventWindow(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_WINDOWEVENT: return e.window.windowID;
+        case SDL_MOUSEMOTION: return e.motion.windowID;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return e.button.windowID;
+        case SDL_MOUSEWHEEL: return e.wheel.windowID;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return e.key.windowID;
+        default: return 0;
+    }
+}
+
+} // namespace
+
 void DesktopHost::Window::Handle(const SDL_Event& e) {
+    // A window closed before this one may still have events queued.
+    const Uint32 target = EventWindow(e);
+    if (target != 0 && target != SDL_GetWindowID(window)) return;
     switch (e.type) {
         case SDL_QUIT:
             CloseRequested();
@@ -392,16 +412,31 @@ void DesktopHost::Window::DrawWorld() {
             const glm::vec2& b = shape.outline[(i + 1) % shape.outline.size()];
             SDL_RenderDrawLineF(renderer, a.x, a.y, b.x, b.y);
         }
-        DrawLabel(shape.label, shape.labelAt);
+    }
+    // Labels on top, the nearest shapes' first; one that would cover another is left out.
+    std::vector<SDL_FRect> placed;
+    for (auto shape = sketch.shapes.rbegin(); shape != sketch.shapes.rend(); ++shape) {
+        glm::vec2 at = shape->labelAt;
+        // A marker is small: its name goes below it, not over it.
+        if (shape->kind == SketchShape::Kind::Marker) {
+            float bottom = at.y;
+            for (const glm::vec2& p : shape->outline) bottom = std::max(bottom, p.y);
+            at.y = bottom + static_cast<float>(kLabelSize);
+        }
+        DrawLabel(shape->label, at, placed);
     }
 }
 
-void DesktopHost::Window::DrawLabel(const std::string& text, glm::vec2 centre) {
+void DesktopHost::Window::DrawLabel(const std::string& text, glm::vec2 centre, std::vector<SDL_FRect>& placed) {
     const CachedText* label = Text(text, Regular, kLabelSize, 0, 0);
     if (label == nullptr) return;
     SDL_FRect at{std::round(centre.x - static_cast<float>(label->width) * 0.5f),
                  std::round(centre.y - static_cast<float>(label->height) * 0.5f), static_cast<float>(label->width),
                  static_cast<float>(label->height)};
+    for (const SDL_FRect& other : placed) {
+        if (SDL_HasIntersectionF(&at, &other)) return;
+    }
+    placed.push_back(at);
     // A dark shadow keeps white letters readable on any colour.
     SDL_SetTextureColorMod(label->texture, 0, 0, 0);
     SDL_SetTextureAlphaMod(label->texture, 160);
@@ -427,6 +462,7 @@ void DesktopHost::Window::DrawCommand(const gui::DrawCommand& c) {
 }
 
 void DesktopHost::Window::DrawPanel(const std::string& name, const Rect& rect, const Color& tint, bool showName) {
+    if (tint.a <= 0.0f) return;
     const SDL_FRect r = ToSdl(rect);
     if (name.empty()) {
         SetColor(tint);
@@ -588,7 +624,9 @@ bool DesktopHost::Open() {
 
     // A click into an unfocused window is a press, as a tap is on a phone.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    // Drawn on the CPU, the window's own frame buffer stays off the GPU too.
+    if (options_.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_Init(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("DesktopHost: no window (") + SDL_GetError() + ")");
         SDL_Quit();
         return false;
@@ -618,6 +656,8 @@ bool DesktopHost::Open() {
     w->ttf = TTF_Init() == 0;
     if (!w->ttf) Log::Warning(std::string("DesktopHost: no text drawing (") + TTF_GetError() + ")");
 
+    // Whatever a window before this one left behind is not this window's.
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     Screen::SetSize(w->width, w->height);
     if (!w->fixedClock) Time::SetRealtimeSource(&RealNow);
     SDL_RendererInfo info{};

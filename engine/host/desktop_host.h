@@ -63,6 +63,8 @@ public:
     static constexpr int kDefaultFrameRate = 60;
     // A longer real frame (a stall, a breakpoint) steps only this much time.
     static constexpr float kMaxStep = 1.0f / 3.0f;
+    // Opacity of a world shape's fill over what lies behind it.
+    static constexpr float kShapeFillAlpha = 0.45f;
 
     explicit DesktopHost(DesktopOptions options = {});
     ~DesktopHost();                    // closes the window

@@ -5,8 +5,13 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/object.h"
 #include "engine/core/screen.h"
@@ -27,20 +32,68 @@ constexpr int kGridHalfLines = 12;         // lines on each side of the grid's c
 constexpr float kMarkerHalfSize = 0.25f;   // world half size of a renderer without a collider
 constexpr int kSphereSegments = 24;
 
+// The camera's world-to-screen mapping, set up once per sketch: the same
+// numbers as Camera::WorldToScreenPoint without its per-point set-up.
 struct Projector {
     const Camera& camera;
     glm::vec3 eye;
     glm::vec3 forward;
-    float height;
+    glm::quat toCamera;                // world to camera space (+z forward)
+    glm::vec2 size;                    // screen pixels
+    glm::vec2 halfPerDepth;            // view half extent per unit of depth (perspective)
+    glm::vec2 halfFlat;                // view half extent (orthographic)
+
+    explicit Projector(const Camera& _camera)
+        : camera(_camera),
+          eye(_camera.GetTransform().Position()),
+          forward(glm::normalize(_camera.GetTransform().Forward())),
+          toCamera(glm::inverse(_camera.GetTransform().Rotation())),
+          size(static_cast<float>(std::max(1, Screen::Width())), static_cast<float>(std::max(1, Screen::Height()))) {
+        const float tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+        halfPerDepth = {tanHalf * camera.Aspect(), tanHalf};
+        halfFlat = {camera.orthographicSize * camera.Aspect(), camera.orthographicSize};
+    }
 
     // Distance in front of the camera, along its forward axis.
     [[nodiscard]] float Depth(const glm::vec3& world) const { return glm::dot(world - eye, forward); }
     [[nodiscard]] bool InFront(const glm::vec3& world) const { return Depth(world) >= camera.nearClip; }
     // Screen pixels, top-left origin.
     [[nodiscard]] glm::vec2 Point(const glm::vec3& world) const {
-        const glm::vec3 s = camera.WorldToScreenPoint(world);
-        return {s.x, height - s.y};
+        const glm::vec3 local = toCamera * (world - eye);
+        glm::vec2 half = halfFlat;
+        if (!camera.orthographic) {
+            const float depth = std::abs(local.z) < 1e-6f ? (local.z < 0.0f ? -1e-6f : 1e-6f) : local.z;
+            half = halfPerDepth * depth;
+        }
+        const glm::vec2 viewport = glm::vec2(local.x, local.y) / half * 0.5f + 0.5f;
+        return {viewport.x * size.x, size.y - viewport.y * size.y};
     }
+    // Whether a sphere around a world point may show on screen (a cheap test before the exact one).
+    [[nodiscard]] bool MayShow(const glm::vec3& centre, float radius) const {
+        const float depth = Depth(centre);
+        if (depth + radius < camera.nearClip) return false;
+        if (depth - radius <= camera.nearClip) return true;
+        const glm::vec2 p = Point(centre);
+        const float pixels = camera.orthographic ? radius / halfFlat.y * size.y * 0.5f
+                                                 : radius / ((depth - radius) * halfPerDepth.y) * size.y * 0.5f;
+        return p.x + pixels >= 0.0f && p.y + pixels >= 0.0f && p.x - pixels <= size.x && p.y - pixels <= size.y;
+    }
+};
+
+// World matrices of one sketch, each transform's worked out once: a scene's
+// colliders sit deep below shared parents.
+class WorldMatrices {
+public:
+    const glm::mat4& Of(const Transform& t) {
+        if (auto it = known_.find(&t); it != known_.end()) return it->second;
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation) *
+                                glm::scale(glm::mat4(1.0f), t.localScale);
+        const glm::mat4 world = t.Parent() != nullptr ? Of(*t.Parent()) * local : local;
+        return known_.emplace(&t, world).first->second;
+    }
+
+private:
+    std::unordered_map<const Transform*, glm::mat4> known_;
 };
 
 Color Times(Color c, const glm::vec4& m) { return {c.r * m.r, c.g * m.g, c.b * m.b, c.a * m.a}; }
@@ -91,9 +144,12 @@ bool OnScreen(const std::vector<glm::vec2>& outline) {
            lo.y <= static_cast<float>(Screen::Height());
 }
 
-bool SketchBox(const Projector& view, const BoxCollider& box, SketchShape& shape) {
-    const glm::mat4 toWorld = box.GetTransform().LocalToWorldMatrix();
+bool SketchBox(const Projector& view, WorldMatrices& matrices, const BoxCollider& box, SketchShape& shape) {
+    const glm::mat4& toWorld = matrices.Of(box.GetTransform());
     const glm::vec3 half = glm::abs(box.size) * 0.5f;
+    const glm::vec3 reach = glm::abs(glm::vec3(toWorld[0])) * half.x + glm::abs(glm::vec3(toWorld[1])) * half.y +
+                            glm::abs(glm::vec3(toWorld[2])) * half.z;
+    if (!view.MayShow(glm::vec3(toWorld * glm::vec4(box.center, 1.0f)), glm::length(reach))) return false;
     std::array<glm::vec2, 8> corners{};
     for (int i = 0; i < 8; ++i) {
         const glm::vec3 local = box.center + glm::vec3((i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
@@ -118,7 +174,7 @@ bool SketchBox(const Projector& view, const BoxCollider& box, SketchShape& shape
 
 // A disc of `radius` world units facing the camera.
 bool SketchDisc(const Projector& view, const glm::vec3& centre, float radius, SketchShape& shape) {
-    if (!view.InFront(centre - view.forward * radius)) return false;
+    if (!view.MayShow(centre, radius) || !view.InFront(centre - view.forward * radius)) return false;
     const glm::vec2 c = view.Point(centre);
     const glm::vec3 right = view.camera.GetTransform().Right();
     const float r = std::max(2.0f, glm::length(view.Point(centre + right * radius) - c));
@@ -132,7 +188,7 @@ bool SketchDisc(const Projector& view, const glm::vec3& centre, float radius, Sk
 }
 
 bool SketchMarker(const Projector& view, const glm::vec3& centre, SketchShape& shape) {
-    if (!view.InFront(centre)) return false;
+    if (!view.MayShow(centre, kMarkerHalfSize * 1.5f) || !view.InFront(centre)) return false;
     const glm::vec2 c = view.Point(centre);
     const glm::vec3 right = view.camera.GetTransform().Right();
     const float r = std::max(3.0f, glm::length(view.Point(centre + right * kMarkerHalfSize) - c));
@@ -173,23 +229,23 @@ void SketchGrid(const Projector& view, std::vector<SketchLine>& grid) {
 } // namespace
 
 WorldSketch SketchWorld(const Camera& camera) {
-    const Transform& eye = camera.GetTransform();
-    const Projector view{camera, eye.Position(), glm::normalize(eye.Forward()), static_cast<float>(Screen::Height())};
+    const Projector view(camera);
     WorldSketch sketch;
     SketchGrid(view, sketch.grid);
 
-    std::vector<const Object*> withShape;
+    WorldMatrices matrices;
+    std::unordered_set<const Object*> withShape;
     for (const Collider* collider : Collider::All()) {
         if (!collider->IsHittable()) continue;
         SketchShape shape;
         bool drawn = false;
         if (const auto* box = dynamic_cast<const BoxCollider*>(collider)) {
-            drawn = SketchBox(view, *box, shape);
+            drawn = SketchBox(view, matrices, *box, shape);
         } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(collider)) {
             shape.kind = SketchShape::Kind::Sphere;
             drawn = sphere->WorldRadius() > 0.0f && SketchDisc(view, sphere->WorldCenter(), sphere->WorldRadius(), shape);
         }
-        withShape.push_back(&collider->GetObject());
+        withShape.insert(&collider->GetObject());
         if (!drawn || !OnScreen(shape.outline)) continue;
         bool hasRenderer = false;
         const glm::vec4 tint = RendererTint(collider->GetObject(), hasRenderer);
@@ -200,10 +256,10 @@ WorldSketch SketchWorld(const Camera& camera) {
 
     for (const Renderer* renderer : FindObjectsOfType<Renderer>()) {
         const Object& object = renderer->GetObject();
-        if (!renderer->IsVisible() || std::find(withShape.begin(), withShape.end(), &object) != withShape.end()) continue;
-        withShape.push_back(&object);
+        if (!renderer->IsVisible() || !withShape.insert(&object).second) continue;
         SketchShape shape;
-        if (!SketchMarker(view, object.GetTransform().Position(), shape) || !OnScreen(shape.outline)) continue;
+        const glm::vec3 position{matrices.Of(object.GetTransform())[3]};
+        if (!SketchMarker(view, position, shape) || !OnScreen(shape.outline)) continue;
         bool hasRenderer = false;
         shape.label = object.Name();
         shape.color = Times(KindColor(shape.label), RendererTint(object, hasRenderer));
@@ -226,6 +282,15 @@ std::string_view KindOf(std::string_view name) {
 Color KindColor(std::string_view name) { return NameColor(KindOf(name)); }
 
 Color NameColor(std::string_view name) {
+    // A picture named after a colour is most likely a plain one of that colour.
+    static constexpr std::pair<std::string_view, Color> kColourWords[] = {
+        {"black", {0, 0, 0, 1}},      {"white", {1, 1, 1, 1}},    {"grey", {0.5f, 0.5f, 0.5f, 1}},
+        {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"red", {1, 0, 0, 1}},   {"green", {0, 1, 0, 1}},
+        {"blue", {0, 0, 1, 1}},       {"yellow", {1, 1, 0, 1}},
+    };
+    for (const auto& [word, colour] : kColourWords) {
+        if (name == word) return colour;
+    }
     uint32_t hash = 2166136261u;   // FNV-1a
     for (const char c : name) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
     // Hue from the hash; saturation and value high enough to read labels on it.
