@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/core/time.h"
+#include "engine/device/device.h"
 #include "engine/host/desktop_host.h"
 #include "engine/host/headless_host.h"
 #include "engine/storage/prefs.h"
@@ -92,6 +94,10 @@ int main(int argc, char** argv) {
     }
     if (options.seeded) engine::Random::Seed(options.seed);
 
+    // On a desktop session the links the game opens go to the desktop's opener.
+    if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) {
+        engine::Device::SetDesktopOpener(true);
+    }
     // The window sets the screen's size, which the scene reads as it loads.
     engine::DesktopOptions windowOptions;
     windowOptions.width = options.width;

@@ -5,14 +5,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/world_internal.h"
 
 namespace engine {
 
-namespace detail {
-Object* ConstructingObject();                 // world.cpp
-void RefreshComponent(Component* component);  // world.cpp
-uint64_t NextRoutineId();                     // world.cpp
-} // namespace detail
 
 Component::Component() : object_(detail::ConstructingObject()) {
     assert(object_ && "components are made with Object::AddComponent<T>()");

@@ -120,8 +120,8 @@ public:
     [[nodiscard]] int ExecutionOrder() const { return order_; }
 
 private:
-    friend class World;
-    friend class Object;
+    friend class Lifecycle;       // lifecycle flags, creation and destruction
+    friend class FramePasses;     // pass lists and the started flag
     friend void detail::ResumeRoutine(Routine::Handle, const std::shared_ptr<detail::RoutineState>&);
 
     struct Running {

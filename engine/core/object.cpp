@@ -2,13 +2,10 @@
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
+#include "engine/core/world_internal.h"
 
 namespace engine {
 
-namespace detail {
-InstanceId RegisterObject(Object* object);   // world.cpp
-void RefreshHierarchy(Object* object);       // world.cpp
-} // namespace detail
 
 Object::Object(std::string name) : name_(std::move(name)), id_(detail::RegisterObject(this)) {}
 

@@ -95,10 +95,8 @@ public:
     void BroadcastMessage(std::string_view name, const std::any& argument, Receiver receiver = Receiver::Optional);
 
 private:
-    friend class World;
-    friend class Component;
-    friend class Transform;
-    friend void detail::Adopt(Object*, std::unique_ptr<Component>, uint8_t, int);
+    friend class Lifecycle;         // activity, components, destruction
+    friend class SceneMembership;   // the scene it belongs to
     bool Deliver(std::string_view name, const std::any& argument, bool down);
 
     std::string name_;

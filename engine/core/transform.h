@@ -72,7 +72,7 @@ public:
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0.0f, 1.0f, 0.0f});
 
 private:
-    friend class World;
+    friend class Lifecycle;         // unhooks destroyed objects
     void DetachFromParent();
 
     Object* owner_;

@@ -1,15 +1,16 @@
 // engine/core/world.h - the world: objects, scenes, templates and the frame.
 //
 // One frame (StepFrame), in this order:
-//   1. the host has handed over input; time advances by the step
+//   1. the host has handed over input; time advances by the step; the input,
+//      web-request and permission hooks run (FrameHook, in its order)
 //   2. scene loads requested in the previous frame take effect
 //   3. Start for components that have not started
 //   4. (gesture recognisers are components with an early execution order)
 //   5. Update for every active component
 //   6. routines waiting for the next frame, for time or for a condition resume
 //   7. LateUpdate
-//   8. the GUI pass: OnGUI, between the GUI's begin and end hooks
-//   9. the host draws (the headless host draws nothing)
+//   8. the GUI pass: OnGUI, after the GUI-begin and canvas hooks, before GUI-end
+//   9. the host draws (its hook; the headless host draws nothing)
 //  10. end of frame: EndOfFrame routines resume; destroyed objects are removed
 //
 //   engine::RegisterScene(2, "park", BuildPark);
@@ -118,10 +119,20 @@ void BeforeFirstSceneLoad(std::function<void()> hook);
 // Runs one frame of `deltaTime` seconds (unscaled).
 void StepFrame(float deltaTime);
 
-// Points in the frame where engine modules hook in (input, GUI, hosts). Module
-// wiring, not game code; these survive ResetWorld.
-enum class FramePoint { BeginFrame, BeforeGui, AfterGui, Draw, EndFrame };
-void AddFrameHook(FramePoint point, std::function<void()> hook);
+// The engine modules' hooks, in the order they run. Each module takes its
+// own place, so the order is this list and never the link or start-up order.
+// Module wiring, not game code: set once at start-up, kept across ResetWorld.
+enum class FrameHook {
+    Input,          // step 1: the input the host handed over becomes this frame's
+    WebRequests,    // step 1: transfers are polled; finished requests complete
+    Permissions,    // step 1: answers to permissions asked before this frame arrive
+    GuiBegin,       // step 8: the display list opens, empty
+    Canvases,       // step 8: the retained UI is recorded, under the controls
+    GuiEnd,         // step 8: after OnGUI, the display list closes
+    Draw,           // step 9: the host draws
+};
+// Puts `hook` at its place (null: none) and returns the one it replaces.
+std::function<void()> SetFrameHook(FrameHook place, std::function<void()> hook);
 
 // Tells every active component that the application pauses (true) or resumes.
 void SetApplicationPaused(bool paused);

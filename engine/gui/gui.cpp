@@ -75,8 +75,8 @@ GuiSkin& SkinStorage() {
 }
 
 const bool kRegistered = [] {
-    AddFrameHook(FramePoint::BeforeGui, [] { BeginPass(); });
-    AddFrameHook(FramePoint::AfterGui, [] { EndPass(); });
+    SetFrameHook(FrameHook::GuiBegin, [] { BeginPass(); });
+    SetFrameHook(FrameHook::GuiEnd, [] { EndPass(); });
     RegisterReset([] {
         matrix = glm::mat4{1.0f};
         color = Color::White();

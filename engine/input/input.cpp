@@ -159,7 +159,7 @@ void UpdateMouse() {
 bool IsMouseButton(int button) { return button >= 0 && button < kMouseButtons; }
 
 const bool kRegistered = [] {
-    AddFrameHook(FramePoint::BeginFrame, [] { Input::BeginFrame(); });
+    SetFrameHook(FrameHook::Input, [] { Input::BeginFrame(); });
     RegisterReset([] { S() = InputState{}; });
     return true;
 }();

@@ -45,7 +45,7 @@ void RecordCanvases() {
 }
 
 const bool kRegistered = [] {
-    AddFrameHook(FramePoint::BeforeGui, [] { RecordCanvases(); });
+    SetFrameHook(FrameHook::Canvases, [] { RecordCanvases(); });
     return true;
 }();
 

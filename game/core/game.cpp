@@ -1,5 +1,6 @@
 #include "game/core/game.h"
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -7,11 +8,16 @@
 #include "engine/device/device.h"
 #include "engine/render/camera.h"
 #include "game/core/savegame.h"
+#include "game/progress/action_counter.h"
+#include "game/interaction/cam_control.h"
 #include "hud/gui/flying_money.h"
 #include "hud/gui/gui_scaling.h"
 #include "hud/gui/screen_overlay.h"
 #include "shell/focus/focus_manager.h"
+#include "shell/crosspromo/crosspromo_wrapper.h"
 #include "shell/fonts/font_manager.h"
+#include "shell/online/online_debug.h"
+#include "shell/popups/options_menu.h"
 
 // --- lifecycle ------------------------------------------------------------------
 
@@ -19,17 +25,26 @@ void Game::Awake() {
     instance = this;
     if (engine::Object* store = storeObject.Get(); store && !store->ActiveSelf()) store->SetActive(true);
     screenOverlay = GetComponent<ScreenOverlay>();
+    if (!AnalyticsManager) AnalyticsManager = GetComponent<::AnalyticsManager>();
     audio_ = GetComponent<engine::AudioSource>();
     // The HUD on this object keeps the focus after a popup button; this lets it go.
     Receive(FocusManager::kGetFocusMessage, [this] { FocusManager::ReleaseFocus(&GetObject()); });
     state = GameState::undef;
     nextState = GameState::start;
+    OnlineDebug::Log("AppStart - Google");
+    OnlineDebug::Log("Application Version : " + engine::Application::Version());
 }
 
 void Game::Start() {
     engine::Device::StopActivityIndicator();
+    if (CrossPromoWrapper* wrapper = crossPromoWrapper.Get()) wrapper->Init();
     clearOverlay = true;
     overlayCounter = 1.0f;
+    engine::Ref<Game> self = this;
+    OptionsMenu::Init([self] {
+        if (Game* game = self.Get()) game->PlayButtonSound();
+    });
+    OptionsMenu::SetState(OptionsMenu::State::start);
 }
 
 void Game::Update() {
@@ -41,6 +56,7 @@ void Game::Update() {
             Savegame::StartGame();
         }
         state = nextState.get();
+        if (state == GameState::start) CamControl::SetStartPosition();
     }
     if (clearOverlay) {
         if (overlayCounter > 0.0f) {
@@ -68,6 +84,7 @@ void Game::SetNextState(GameState _state) { nextState = _state; }
 // --- coins ----------------------------------------------------------------------
 
 void Game::AddCoins(int _value) {
+    if (ActionCounter* counter = ActionCounter::instance) counter->OnMoney(_value);
     PlaySound(SoundType::coins);
     if (FlyingMoney* money = flyingMoney.Get()) money->Show(_value);
 }

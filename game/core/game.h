@@ -3,7 +3,7 @@
 //
 // `Game` holds the state (start screen or play) and performs a requested change
 // in its next Update: leaving ingame saves, the first entry into ingame loads
-// the save. It saves when the application pauses during play, plays the
+// the save, entering start flies the camera back to the park overview. It saves when the application pauses during play, plays the
 // interface sounds by SoundType from its sound table, creates particle effects
 // from templates by name, routes coin changes (AddCoins) and converts world
 // positions to GUI positions.
@@ -33,7 +33,9 @@
 #include "engine/render/particle_system.h"
 #include "game/core/enum_names.h"
 #include "game/core/vocabulary.h"
+#include "game/progress/analytics_manager.h"
 
+class CrossPromoWrapper;
 class FlyingMoney;
 class ScreenOverlay;
 
@@ -63,9 +65,12 @@ public:
     std::vector<std::string> particleEffectTemplates;  // prefab names; a template's object name is its prefab name
     engine::Ref<engine::Object> storeObject;           // the coin store's object, switched on when created
     engine::Ref<FlyingMoney> flyingMoney;              // shows every coin change as a flying number
+    engine::Ref<CrossPromoWrapper> crossPromoWrapper;  // initialised when the game starts
     engine::FontRef fontToStd;                         // editor fonts standing for the localised ones
     engine::FontRef fontToBold;
     engine::FontRef fontToCounter;
+    // Usage-statistics events; when the scene leaves it empty, the one on this object.
+    engine::Ref<::AnalyticsManager> AnalyticsManager;
 
     // start-up overlay: the ScreenOverlay on this object fades out after a delay
     engine::Ref<ScreenOverlay> screenOverlay;   // fetched when created

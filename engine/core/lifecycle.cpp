@@ -1,0 +1,323 @@
+// Objects and components from creation to destruction: construction batches,
+// Awake, OnEnable and OnDisable as components start and stop running,
+// deferred destruction and the end-of-frame sweep.
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/core/world_internal.h"
+
+namespace engine {
+namespace {
+
+struct DelayedDestroy {
+    Ref<Object> object;
+    double at = 0.0;
+};
+
+struct LifecycleState {
+    std::vector<std::unique_ptr<Object>> objects;   // creation order
+    uint64_t nextSequence = 1;
+
+    // construction batches
+    int batchDepth = 0;
+    std::vector<Component*> batch;
+    std::vector<Object*> constructing;
+
+    std::vector<Object*> destroyQueue;
+    std::vector<DelayedDestroy> delayedDestroys;
+};
+
+LifecycleState& L() {
+    static LifecycleState state;
+    return state;
+}
+
+template <class T>
+void EraseFrom(std::vector<T*>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+} // namespace
+
+// --- running state ----------------------------------------------------------------
+
+bool Lifecycle::Runs(const Component* c) {
+    return !c->destroyPending_ && c->enabled_ && c->awoken_ && c->object_->ActiveInHierarchy();
+}
+
+void Lifecycle::Wake(Component* c) {
+    if (c->awoken_ || c->destroyPending_) return;
+    if (!c->object_->ActiveInHierarchy()) return;    // Awake waits for the first activation
+    c->awoken_ = true;
+    c->Awake();
+    Refresh(c);
+}
+
+// Calls OnEnable / OnDisable when the component's running state changed.
+void Lifecycle::Refresh(Component* c) {
+    const bool shouldRun = Runs(c);
+    if (shouldRun && !c->enableCalled_) {
+        c->enableCalled_ = true;
+        c->OnEnable();
+    } else if (!shouldRun && c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+}
+
+void Lifecycle::RefreshHierarchy(Object* o) {
+    const bool active = o->ActiveInHierarchy();
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        if (active && !c->awoken_) {
+            Wake(c);
+        } else {
+            Refresh(c);
+        }
+    }
+    for (size_t i = 0; i < o->transform_.children_.size(); ++i) {
+        RefreshHierarchy(&o->transform_.children_[i]->GetObject());
+    }
+}
+
+// --- creation -----------------------------------------------------------------------
+
+void Lifecycle::Adopt(Object* o, std::unique_ptr<Component> component, uint8_t passes, int order) {
+    LifecycleState& l = L();
+    Component* c = component.get();
+    c->id_ = detail::RegisterInstance(c, false);
+    c->sequence_ = l.nextSequence++;
+    c->order_ = order;
+    c->passes_ = passes;
+    o->components_.push_back(std::move(component));
+    FramePasses::List(c);
+    if (l.batchDepth > 0) {
+        l.batch.push_back(c);
+    } else {
+        Wake(c);
+    }
+}
+
+void Lifecycle::FlushBatch() {
+    std::vector<Component*> batch = std::exchange(L().batch, {});
+    for (Component* c : batch) Wake(c);
+}
+
+// --- destruction ----------------------------------------------------------------------
+
+void Lifecycle::MarkDestroy(Object* o) {
+    if (o->destroyPending_) return;
+    o->destroyPending_ = true;
+    for (auto& c : o->components_) c->destroyPending_ = true;
+    L().destroyQueue.push_back(o);
+    for (Transform* child : o->transform_.children_) MarkDestroy(&child->GetObject());
+}
+
+void Lifecycle::MarkComponent(Component* c) {
+    if (c->destroyPending_) return;
+    c->destroyPending_ = true;
+    if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+}
+
+// Runs the last hooks of one component and takes it off every list.
+void Lifecycle::Retire(Component* c) {
+    c->destroyPending_ = true;
+    if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    c->StopAllRoutines();
+    FramePasses::Unlist(c);
+    EraseFrom(L().batch, c);
+    detail::UnregisterInstance(c->id_);
+}
+
+void Lifecycle::DestroyNow(Object* o) {
+    LifecycleState& l = L();
+    o->destroyPending_ = true;
+    // Children first, so that a parent's OnDestroy still finds its transform whole.
+    while (!o->transform_.children_.empty()) {
+        DestroyNow(&o->transform_.children_.back()->GetObject());
+    }
+    for (size_t i = 0; i < o->components_.size(); ++i) Retire(o->components_[i].get());
+    o->transform_.DetachFromParent();
+    detail::UnregisterInstance(o->id_);
+    EraseFrom(l.destroyQueue, o);
+    EraseFrom(l.constructing, o);
+    auto it = std::find_if(l.objects.begin(), l.objects.end(), [o](const auto& p) { return p.get() == o; });
+    if (it != l.objects.end()) {
+        std::unique_ptr<Object> doomed = std::move(*it);
+        l.objects.erase(it);
+    }
+}
+
+void Lifecycle::DestroyComponentNow(Component* c) {
+    Object* o = c->object_;
+    Retire(c);
+    auto& list = o->components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+        std::unique_ptr<Component> doomed = std::move(*it);
+        list.erase(it);
+    }
+}
+
+void Lifecycle::SweepDestroyed() {
+    LifecycleState& l = L();
+    const double now = Time::TimeSinceStart();
+    std::vector<DelayedDestroy> later;
+    for (DelayedDestroy& d : l.delayedDestroys) {
+        if (!d.object) continue;
+        if (d.at <= now) {
+            MarkDestroy(d.object.Get());
+        } else {
+            later.push_back(d);
+        }
+    }
+    l.delayedDestroys = std::move(later);
+    // OnDestroy may destroy more; keep going until the queue is empty.
+    while (!l.destroyQueue.empty()) {
+        Object* o = l.destroyQueue.front();
+        // Destroy from the top of a marked subtree.
+        while (o->transform_.parent_ && o->transform_.parent_->GetObject().destroyPending_) {
+            o = &o->transform_.parent_->GetObject();
+        }
+        DestroyNow(o);
+    }
+    // Components destroyed on their own.
+    for (auto& op : l.objects) {
+        auto& list = op->components_;
+        for (size_t i = 0; i < list.size();) {
+            if (list[i]->destroyPending_ && !op->destroyPending_) {
+                DestroyComponentNow(list[i].get());
+            } else {
+                ++i;
+            }
+        }
+    }
+}
+
+void Lifecycle::Pause(bool paused) {
+    for (Object* o : AllObjects(true)) {
+        if (o->destroyPending_ || !o->ActiveInHierarchy()) continue;
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (Runs(c)) c->OnApplicationPause(paused);
+        }
+    }
+}
+
+void Lifecycle::DestroyAll() {
+    LifecycleState& l = L();
+    // Roots in creation order, each with its children.
+    while (!l.objects.empty()) {
+        Object* o = l.objects.front().get();
+        DestroyNow(&o->transform_.Root().GetObject());
+    }
+}
+
+void Lifecycle::Forget() { L() = LifecycleState{}; }
+
+// --- detail hooks used by the headers ------------------------------------------------
+
+namespace detail {
+
+void BeginConstruct(Object* object) { L().constructing.push_back(object); }
+void EndConstruct() {
+    if (!L().constructing.empty()) L().constructing.pop_back();
+}
+Object* ConstructingObject() { return L().constructing.empty() ? nullptr : L().constructing.back(); }
+
+void Adopt(Object* object, std::unique_ptr<Component> component, uint8_t passes, int order) {
+    Lifecycle::Adopt(object, std::move(component), passes, order);
+}
+
+void RefreshHierarchy(Object* object) { Lifecycle::RefreshHierarchy(object); }
+void RefreshComponent(Component* component) { Lifecycle::Refresh(component); }
+
+} // namespace detail
+
+// --- objects ----------------------------------------------------------------------------
+
+Object* CreateObject(std::string name, Transform* parent) {
+    auto object = std::make_unique<Object>(std::move(name));
+    Object* o = object.get();
+    SceneMembership::Set(o, detail::SceneForNewObject());
+    L().objects.push_back(std::move(object));
+    if (parent) {
+        o->GetTransform().SetParent(parent, false);
+        SceneMembership::Set(o, parent->GetObject().SceneHandle());
+    }
+    return o;
+}
+
+void Destroy(Object* object, float delay) {
+    if (!object) return;
+    if (delay > 0.0f) {
+        L().delayedDestroys.push_back({object, Time::TimeSinceStart() + delay});
+        return;
+    }
+    Lifecycle::MarkDestroy(object);
+}
+
+void Destroy(Component* component) {
+    if (component) Lifecycle::MarkComponent(component);
+}
+
+std::vector<Object*> AllObjects(bool includeInactive) {
+    std::vector<Object*> out;
+    out.reserve(L().objects.size());
+    for (auto& o : L().objects) {
+        if (includeInactive || o->ActiveInHierarchy()) out.push_back(o.get());
+    }
+    return out;
+}
+
+Object* Find(std::string_view name) {
+    for (auto& o : L().objects) {
+        if (!o->IsDestroyed() && o->ActiveInHierarchy() && o->Name() == name) return o.get();
+    }
+    return nullptr;
+}
+
+Object* FindWithTag(std::string_view tag) {
+    for (auto& o : L().objects) {
+        if (!o->IsDestroyed() && o->ActiveInHierarchy() && o->CompareTag(tag)) return o.get();
+    }
+    return nullptr;
+}
+
+std::vector<Object*> FindObjectsWithTag(std::string_view tag) {
+    std::vector<Object*> out;
+    for (auto& o : L().objects) {
+        if (!o->IsDestroyed() && o->ActiveInHierarchy() && o->CompareTag(tag)) out.push_back(o.get());
+    }
+    return out;
+}
+
+void ConstructBatch(const std::function<void()>& build) {
+    LifecycleState& l = L();
+    ++l.batchDepth;
+    try {
+        build();
+    } catch (...) {
+        if (--l.batchDepth == 0) Lifecycle::FlushBatch();
+        throw;
+    }
+    if (--l.batchDepth == 0) Lifecycle::FlushBatch();
+}
+
+void SetApplicationPaused(bool paused) {
+    detail::SetApplicationPausedFlag(paused);
+    Lifecycle::Pause(paused);
+}
+
+} // namespace engine
