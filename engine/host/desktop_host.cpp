@@ -110,9 +110,6 @@ double RealNow() {
     return static_cast<double>(SDL_GetPerformanceCounter() - origin) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// The window's drawing during the frame that is being stepped (engine step 9).
-std::function<void()> g_drawFrame;
-
 } // namespace
 
 // --- the window -------------------------------------------------------------------
@@ -619,9 +616,6 @@ DesktopHost::~DesktopHost() { Close(); }
 
 bool DesktopHost::Open() {
     if (window_) return true;
-    static const bool drawHook = (AddFrameHook(FramePoint::Draw, [] { if (g_drawFrame) g_drawFrame(); }), true);
-    (void)drawHook;
-
     // A click into an unfocused window is a press, as a tap is on a phone.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Drawn on the CPU, the window's own frame buffer stays off the GPU too.
@@ -703,9 +697,10 @@ void DesktopHost::RunFrame() {
     }
     const float step = w.fixedClock ? options_.fixedStep : w.ClockStep();
     w.fingers.BeginFrame(step);
-    g_drawFrame = [&w] { w.Draw(); };
+    // The window draws at the frame's drawing step, and only in its own frames.
+    std::function<void()> before = SetFrameHook(FrameHook::Draw, [&w] { w.Draw(); });
     StepFrame(step);
-    g_drawFrame = nullptr;
+    SetFrameHook(FrameHook::Draw, std::move(before));
     w.Present();
     if (!w.fixedClock) w.WaitForNextFrame();
 }
