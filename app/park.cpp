@@ -1,12 +1,13 @@
-// park - runs the park in a window, or on the headless host.
+// park - runs the game in a window, or on the headless host.
 //
 //   park [--headless] [--frames N] [--seed S] [--prefs PATH] [--size WxH]
 //
-// Names the application and launches the game as shipped. In a window (the
-// default; --size sets it, 1024x768 unless given) it runs until the window
-// closes, or for N frames when --frames is given; with --headless, or when no
-// window can open, it runs N frames (default 600) on the headless host. Then
-// it prints one summary line, saves the preferences and exits 0. Bad
+// Names the application and launches the game as shipped (scene 0, then the
+// intro at the first start, then the park). In a window (the default; --size
+// sets it, 1024x768 unless given) it runs until the window closes, or for N
+// frames when --frames is given; with --headless, or when no window can open,
+// it runs N frames (default 600) on the headless host. Then it prints one
+// summary line with the scene reached, saves the preferences and exits 0. Bad
 // arguments: a usage line on stderr and exit 2.
 #include <charconv>
 #include <cstdio>
@@ -115,7 +116,9 @@ int main(int argc, char** argv) {
         host.RunFrames(options.frames);
     }
 
-    std::printf("park: %d frames, game state %s\n", engine::Time::FrameCount(), EnumToString(Game::state.get()).c_str());
+    // A first headless start waits in the intro for the player to answer the storage-permission dialog.
+    std::printf("park: %d frames, scene %s, game state %s\n", engine::Time::FrameCount(),
+                engine::ActiveScene().name.c_str(), EnumToString(Game::state.get()).c_str());
     engine::Prefs::Save();
     engine::Prefs::Close();
     return 0;
