@@ -625,6 +625,15 @@ bool DesktopHost::Open() {
         SDL_Quit();
         return false;
     }
+    // Without a display the library falls back to drawing into memory, where
+    // nobody sees the window; only someone who asks for that gets it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        Log::Error("DesktopHost: no window (no display, only the " + std::string(driver) + " video driver)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     auto w = std::make_unique<Window>();
     w->width = std::max(1, options_.width);
     w->height = std::max(1, options_.height);
