@@ -446,14 +446,16 @@ void DesktopHost::Window::DrawLabel(const std::string& text, glm::vec2 centre, s
 
 void DesktopHost::Window::DrawCommand(const gui::DrawCommand& c) {
     using gui::CommandKind;
-    const Rect visible = c.clip.Intersect(ScreenRect());
+    Rect visible = c.clip.Intersect(ScreenRect());
+    // A filled image shows the part of its picture up to its fill, uncompressed.
+    if (c.kind == CommandKind::UiImage) {
+        visible = visible.Intersect({c.rect.x, c.rect.y, c.rect.width * std::clamp(c.value, 0.0f, 1.0f), c.rect.height});
+    }
     const bool panel = !c.texture.empty() || c.kind == CommandKind::UiImage;
     if (panel && !visible.IsEmpty()) {
         SetClip(visible);
-        Rect area = c.rect;
-        if (c.kind == CommandKind::UiImage) area.width *= std::clamp(c.value, 0.0f, 1.0f);
         const bool picture = c.kind == CommandKind::Texture || c.kind == CommandKind::UiImage;
-        DrawPanel(c.texture, area, c.tint, picture || c.text.empty());
+        DrawPanel(c.texture, c.rect, c.tint, picture || c.text.empty());
     }
     if (!c.text.empty()) DrawText(c);
 }

@@ -126,17 +126,23 @@ TEST_F(DesktopTest, DisplayListIsDrawnWhereItsCommandsLie) {
     }
 }
 
-TEST_F(DesktopTest, RetainedUiIsDrawnUnderTheGui) {
+TEST_F(DesktopTest, RetainedUiIsDrawnUnderTheGuiAndFilledToItsAmount) {
     auto* canvas = ui_test::MakeCanvas("canvas");
     engine::ui::Image* sky = ui_test::MakeImage("sky", canvas, {0, 0}, {kWidth, kHeight});
     sky->sprite.clear();    // a plain panel in its colour
     sky->color = {0, 0, 1, 1};
     LoadSolidTexture("red", kRed);
+    // Half filled, 200 x 20 below the centre: its left half shows.
+    engine::ui::Image* bar = ui_test::MakeImage("red", canvas, {0, -80}, {200, 20});
+    bar->type = engine::ui::Image::Type::Filled;
+    bar->SetFillAmount(0.5f);
     engine::CreateObject("painter")->AddComponent<Painter>()->paint = [] { gui::DrawTexture({20, 20, 40, 40}, "red"); };
 
     const engine::Image image = Frame();
     EXPECT_EQ(PixelAt(image, 40, 40), kRed);
-    EXPECT_EQ(PixelAt(image, 200, 200), kBlue);
+    EXPECT_EQ(PixelAt(image, 200, 100), kBlue);
+    EXPECT_EQ(PixelAt(image, kWidth / 2 - 10, 200), kRed);
+    EXPECT_EQ(PixelAt(image, kWidth / 2 + 10, 200), kBlue);
 }
 
 TEST_F(DesktopTest, TextsLieWhereTheirAlignmentPutsThemAtTheirScaledSize) {
