@@ -443,4 +443,31 @@ TEST_F(DesktopTest, ScreenshotIsThePictureAsAPng) {
     EXPECT_FALSE(host.SaveScreenshot(folder / "no such folder/shot.png"));
 }
 
+// --- the clock ----------------------------------------------------------------------------
+
+// Steps the frames by the real clock, at the application's frame rate.
+class DesktopClockTest : public DesktopTest {
+protected:
+    DesktopClockTest() : DesktopTest(RealClock()) {}
+    static engine::DesktopOptions RealClock() {
+        engine::DesktopOptions options = TestOptions();
+        options.fixedStep = 0.0f;
+        return options;
+    }
+};
+
+TEST_F(DesktopClockTest, RealClockPacesTheFramesAtTheTargetRate) {
+    engine::Application::SetTargetFrameRate(20);
+    const double realStart = engine::Time::RealtimeSinceStartup();
+    const double start = engine::Time::UnscaledTime();
+    for (int i = 0; i < 4; ++i) {
+        host.RunFrame();
+        EXPECT_GT(engine::Time::UnscaledDeltaTime(), 0.0f);
+        EXPECT_LE(engine::Time::UnscaledDeltaTime(), engine::DesktopHost::kMaxStep);
+    }
+    // Waits only ever make frames longer; a millisecond per frame is lost to rounding.
+    EXPECT_GE(engine::Time::UnscaledTime() - start, 3 * (1.0 / 20 - 0.001));
+    EXPECT_GE(engine::Time::RealtimeSinceStartup() - realStart, 3 * (1.0 / 20 - 0.001));
+}
+
 } // namespace
