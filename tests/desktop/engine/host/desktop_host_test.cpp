@@ -48,10 +48,11 @@ constexpr Rgb kGreen{0, 255, 0};
 constexpr Rgb kBlue{0, 0, 255};
 
 void LoadSolidTexture(const std::string& name, Rgb colour) {
-    engine::Image image{2, 2, {}};
-    for (int i = 0; i < 4; ++i) {
-        image.pixels.insert(image.pixels.end(), {static_cast<uint8_t>(colour.r), static_cast<uint8_t>(colour.g),
-                                                 static_cast<uint8_t>(colour.b), 255});
+    engine::Image image{2, 2, std::vector<uint8_t>(2 * 2 * 4, 255)};
+    for (size_t i = 0; i < image.pixels.size(); i += 4) {
+        image.pixels[i] = static_cast<uint8_t>(colour.r);
+        image.pixels[i + 1] = static_cast<uint8_t>(colour.g);
+        image.pixels[i + 2] = static_cast<uint8_t>(colour.b);
     }
     ASSERT_TRUE(engine::LoadTexture(name, std::move(image)));
 }
