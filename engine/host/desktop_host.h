@@ -16,8 +16,9 @@
 // wheel pinches about the pointer (engine/host/mouse_fingers.h). The mouse is
 // also reported as a mouse, and every key reaches engine::Input (Escape is
 // the back key). Losing the focus pauses the application and saves the
-// preferences, as a phone does when sent to the background; getting it back
-// resumes. Closing the window pauses, saves and asks the application to quit.
+// preferences, as a phone does when sent to the background, and no frame
+// runs until it comes back and the application resumes. Closing the window
+// pauses, saves and asks the application to quit.
 //
 //   engine::DesktopHost host;                     // 1024 x 768, the real clock
 //   if (!host.Open()) return RunHeadless();       // no display: one error line
