@@ -345,3 +345,58 @@ TEST_F(AnimatorTest, ReplacingTheControllerFromANotificationIsSafe) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AnimatorTest, TransitionsFollowTheControllerTakenLast) {
+    // The same names at other places: states and parameters in another order.
+    auto first = std::make_shared<engine::AnimatorController>();
+    first->AddTrigger("go").AddFloat("speed");
+    first->AddState("idle");
+    first->AddState("run");
+    first->states[0].AddTransition("run").When(AnimatorConditionMode::If, "go");
+    auto second = std::make_shared<engine::AnimatorController>();
+    second->AddFloat("speed").AddTrigger("go");
+    second->AddState("run");
+    second->AddState("idle");
+    second->AddState("walk");
+    second->defaultState = "idle";
+    second->states[1].AddTransition("walk").When(AnimatorConditionMode::If, "go");
+    second->states[1].AddTransition("run").When(AnimatorConditionMode::Greater, "speed", 1.0f);
+
+    engine::Animator* a = Make(first);
+    a->Evaluate(0.1f);
+    a->SetController(second);
+    a->Evaluate(0.1f);
+    EXPECT_EQ(Current(a), "idle");
+    a->SetTrigger("go");
+    a->Evaluate(0.1f);
+    EXPECT_EQ(Current(a), "walk");
+    EXPECT_FALSE(a->GetBool("go"));
+
+    a->Play("idle");
+    a->Evaluate(0.1f);
+    a->SetFloat("speed", 2.0f);
+    a->Evaluate(0.1f);
+    EXPECT_EQ(Current(a), "run");
+}
+
+TEST_F(AnimatorTest, AParameterChangedAfterQuietFramesStillFires) {
+    auto c = TwoStates();
+    c->states[0].AddTransition("b").When(AnimatorConditionMode::Equals, "action", 3);
+    c->states[1].AddTransition("a").When(AnimatorConditionMode::IfNot, "moving");
+    engine::Animator* a = Make(c);
+    a->SetBool("moving", true);
+    for (int i = 0; i < 5; ++i) a->Evaluate(0.1f);
+    a->SetInteger("action", 3);                // the same value again changes nothing
+    a->SetInteger("action", 3);
+    a->Evaluate(0.1f);
+    EXPECT_EQ(Current(a), "b");
+    for (int i = 0; i < 5; ++i) a->Evaluate(0.1f);
+    EXPECT_EQ(Current(a), "b");
+    a->SetBool("moving", false);
+    a->Evaluate(0.1f);
+    EXPECT_EQ(Current(a), "a");
+}
+
+} // namespace
