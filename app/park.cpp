@@ -8,11 +8,13 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/device/device.h"
 #include "engine/host/headless_host.h"
 #include "engine/storage/prefs.h"
 #include "game/core/game.h"
@@ -72,6 +74,10 @@ int main(int argc, char** argv) {
     }
     if (options.seeded) engine::Random::Seed(options.seed);
 
+    // On a desktop session the links the game opens go to the desktop's opener.
+    if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) {
+        engine::Device::SetDesktopOpener(true);
+    }
     LaunchGame();
     engine::HeadlessHost host;
     host.RunFrames(options.frames);

@@ -13,6 +13,11 @@ endif()
 
 if(PARK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Clang's function-type check cannot be emitted for split coroutines
+    # ("Cannot represent a difference across sections"); the routines are coroutines.
+    add_compile_options(-fno-sanitize=function)
+  endif()
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -188,15 +188,19 @@ AnimalBox* BuildBox(engine::Object* _house, AnimalType _type, int _index, const 
     AddPosition(o, "PosSleep", {-1.8f, 0.0f, 1.4f}, AnimalActionType::sleep);
     box->posBabies = Child(o, "PosBabies", {0.0f, 0.0f, 1.6f});
 
-    box->equipments = {
-        AddSlot(o, "SlotWater", {-1.2f, 0.0f, -0.9f}, BoxEquipmentType::water, "deco/bowl_water_std", "bowl_water_std",
-                _charge),
-        AddSlot(o, "SlotFood", {1.2f, 0.0f, -0.9f}, BoxEquipmentType::food, "deco/bowl_food_std", "bowl_food_std",
-                _charge),
-        AddSlot(o, "SlotLitter", {2.0f, 0.0f, 2.0f}, BoxEquipmentType::litter, "", "", _charge),
-        AddSlot(o, "SlotSleep", {-2.0f, 0.0f, 1.8f}, BoxEquipmentType::sleep, "deco/bed_straw", "bed_straw", _charge),
-        AddSlot(o, "SlotDeco", {0.0f, 0.0f, 2.0f}, BoxEquipmentType::deco, "", "", _charge),
-    };
+    BoxEquipment* water = AddSlot(o, "SlotWater", {-1.2f, 0.0f, -0.9f}, BoxEquipmentType::water,
+                                  "deco/bowl_water_std", "bowl_water_std", _charge);
+    BoxEquipment* food = AddSlot(o, "SlotFood", {1.2f, 0.0f, -0.9f}, BoxEquipmentType::food, "deco/bowl_food_std",
+                                 "bowl_food_std", _charge);
+    BoxEquipment* litter = AddSlot(o, "SlotLitter", {2.0f, 0.0f, 2.0f}, BoxEquipmentType::litter, "", "", _charge);
+    BoxEquipment* bed =
+        AddSlot(o, "SlotSleep", {-2.0f, 0.0f, 1.8f}, BoxEquipmentType::sleep, "deco/bed_straw", "bed_straw", _charge);
+    bed->wellnessBonus = kBedWellnessBonus;
+    bed->weightBonusOverweight = kBedWeightCorrection;
+    bed->weightBonusUnderweight = kBedWeightCorrection;
+    BoxEquipment* decoPlace = AddSlot(o, "SlotDeco", {0.0f, 0.0f, 2.0f}, BoxEquipmentType::deco, "", "", _charge);
+    decoPlace->wellnessBonus = kDecoWellnessBonus;
+    box->equipments = {water, food, litter, bed, decoPlace};
     box->trashBucket = AddSlot(o, "TrashBucket", {2.4f, 0.0f, -2.0f}, BoxEquipmentType::bucket, "", "", _charge);
 
     const engine::MaterialRef dirt = engine::LoadMaterial("dirt");

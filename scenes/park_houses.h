@@ -32,6 +32,13 @@ inline constexpr int kBoxesPerHouse = 3;
 inline constexpr int kLitterPilesPerBox = 3;
 inline constexpr int kDirtPatchesPerBox = 3;
 
+// What a night in the box gives its animal: the bed slot nudges the weight
+// towards 0.5 and adds a little wellness, the decoration slot a little more
+// wellness. No health: an affliction heals through care, not by sleeping.
+inline constexpr float kBedWellnessBonus = 0.02f;
+inline constexpr float kBedWeightCorrection = 0.02f;
+inline constexpr float kDecoWellnessBonus = 0.03f;
+
 // The animator of a slot's look: integer "charge" picks the fill state, trigger
 // "empty" plays the emptying and ends in "empty".
 [[nodiscard]] engine::AnimatorControllerRef BuildChargeController();

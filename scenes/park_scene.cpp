@@ -12,6 +12,8 @@
 #include "scenes/park_houses.h"
 #include "game/park/park_manager.h"
 #include "scenes/game_scenes.h"
+#include "scenes/shell_services.h"
+#include "shell/crosspromo/crosspromo_wrapper.h"
 #include "engine/gui/font.h"
 #include "hud/gui/flying_money.h"
 #include "hud/gui/gui_scaling.h"
@@ -68,6 +70,9 @@ void BuildParkScene() {
     cameraObject->GetTransform().LookAt({0.0f, 0.0f, 0.0f});
     cameraObject->AddComponent<engine::Camera>();
 
+    // Before Game: the remote log collects the lines Game writes when it is created.
+    CrossPromoWrapper* crossPromoWrapper = BuildShellServices();
+
     // The Game object also carries the GUI's scaling, the start-up overlay and
     // the flying coin numbers.
     engine::Object* gameObject = engine::CreateObject("Game");
@@ -78,6 +83,7 @@ void BuildParkScene() {
     auto* game = gameObject->AddComponent<Game>();
     game->flyingMoney = flyingMoney;
     game->sounds = ParkSounds();
+    game->crossPromoWrapper = crossPromoWrapper;
     for (std::string_view name : kParkParticleEffects) game->particleEffectTemplates.emplace_back(name);
     // The fonts the scene's styles are authored with, standing for the localised ones.
     game->fontToStd = engine::LoadFont("editor_standard");
@@ -108,6 +114,7 @@ void NameGameApplication() {
 }
 
 void RegisterGameScenes() {
+    RegisterShellTemplates();
     engine::RegisterScene(kParkSceneIndex, std::string(kParkSceneName), BuildParkScene);
 }
 

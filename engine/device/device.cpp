@@ -1,14 +1,21 @@
 #include "engine/device/device.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/core/reset.h"
+#include "engine/storage/files.h"
+
+extern char** environ;
 
 namespace engine {
 namespace {
@@ -22,7 +29,9 @@ struct DeviceState {
     std::string model = "Linux PC";
     int sdkLevel = 29;
     bool activityIndicator = false;
+    std::string filesDirectory;    // "" = the default
     std::vector<std::string> openedUrls;
+    bool desktopOpener = false;
 };
 
 DeviceState& State() {
@@ -84,7 +93,41 @@ int MachineMemoryMB() {
     return kFallbackMemoryMB;
 }
 
+bool OpensOnDesktop(std::string_view url) {
+    for (std::string_view scheme : {"http://", "https://", "mailto:"}) {
+        if (url.size() > scheme.size() && url.substr(0, scheme.size()) == scheme) return true;
+    }
+    return false;
+}
+
+// The opener runs on its own; children that have ended are reaped here.
+void SpawnOpener(const std::string& url) {
+    static std::vector<pid_t> children;
+    std::erase_if(children, [](pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
+    std::string program = "xdg-open";
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    if (::posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) == 0) {
+        children.push_back(child);
+    } else {
+        Log::Warning("Device: cannot start xdg-open");
+    }
+}
+
 } // namespace
+
+std::string Device::FilesDirectory() {
+    const DeviceState& s = State();
+    if (!s.filesDirectory.empty()) return s.filesDirectory;
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(Paths::PersistentDataPath(), error);
+    return error ? Paths::PersistentDataPath() : canonical.string();
+}
+
+void Device::SetFilesDirectory(std::string path) { State().filesDirectory = std::move(path); }
+
+void Device::SetDesktopOpener(bool enabled) { State().desktopOpener = enabled; }
 
 std::string Device::Locale() {
     const DeviceState& s = State();
@@ -114,6 +157,7 @@ bool Device::ActivityIndicatorShown() { return State().activityIndicator; }
 void Device::OpenUrl(const std::string& url) {
     Log::Info("Device: open " + url);
     State().openedUrls.push_back(url);
+    if (State().desktopOpener && OpensOnDesktop(url)) SpawnOpener(url);
 }
 
 const std::vector<std::string>& Device::OpenedUrls() { return State().openedUrls; }

@@ -29,9 +29,18 @@ public:
     static void StopActivityIndicator();
     [[nodiscard]] static bool ActivityIndicatorShown();
 
-    // links (browser, store page, mail): recorded, not opened
+    // The app's private files folder as the phone's runtime reports it (the
+    // activity's files directory, canonical); default: the canonical form of
+    // Paths::PersistentDataPath(). Set reports a text as given ("" = default).
+    [[nodiscard]] static std::string FilesDirectory();
+    static void SetFilesDirectory(std::string path);
+
+    // links (browser, store page, mail): recorded; with the desktop opener on,
+    // an http, https or mailto link is also handed to xdg-open as its one
+    // argument (never through a shell). Off by default, so tests only record.
     static void OpenUrl(const std::string& url);
     [[nodiscard]] static const std::vector<std::string>& OpenedUrls();
+    static void SetDesktopOpener(bool enabled);
 };
 
 } // namespace engine

@@ -25,6 +25,17 @@ struct PermissionState {
     int appSettingsOpened = 0;
 };
 
+constexpr const char* kWriteStorage = "android.permission.WRITE_EXTERNAL_STORAGE";
+constexpr const char* kReadStorage = "android.permission.READ_EXTERNAL_STORAGE";
+
+PermissionState& State();
+
+void Grant(const std::string& name) {
+    PermissionState& s = State();
+    s.granted.insert(name);
+    if (name == kWriteStorage) s.granted.insert(kReadStorage);
+}
+
 PermissionState& State() {
     static PermissionState state;
     static const bool registered = (RegisterReset([] { state = PermissionState{}; }), true);
@@ -37,7 +48,7 @@ void DeliverAnswers() {
     std::vector<PendingRequest> batch;
     batch.swap(State().pending);
     for (PendingRequest& request : batch) {
-        if (request.answer) State().granted.insert(request.name);
+        if (request.answer) Grant(request.name);
         if (request.callback) request.callback(request.answer);
     }
 }
@@ -54,7 +65,7 @@ bool Permissions::Has(const std::string& name) { return State().granted.contains
 
 void Permissions::SetGranted(const std::string& name, bool granted) {
     if (granted) {
-        State().granted.insert(name);
+        Grant(name);
     } else {
         State().granted.erase(name);
     }

@@ -4,7 +4,10 @@
 // asynchronously: the callback runs on the main loop at the start of a later
 // frame, never inside Request. The answer is the player's: yes unless a test
 // (or a command-line switch) sets it. A yes grants the permission before the
-// callback runs. Everything here resets with ResetWorld.
+// callback runs. As on the phone, granting
+// "android.permission.WRITE_EXTERNAL_STORAGE" also grants
+// "android.permission.READ_EXTERNAL_STORAGE" (one permission group).
+// Everything here resets with ResetWorld.
 //
 //   engine::Permissions::SetAnswer("android.permission.WRITE_EXTERNAL_STORAGE", false);
 //   engine::Permissions::Request("android.permission.WRITE_EXTERNAL_STORAGE",

@@ -1,92 +1,147 @@
 #include "engine/image/image.h"
 
-#include <climits>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+// libjpeg's header needs size_t and FILE declared before it.
+#include <cstddef>
+#include <cstdio>
+
+#include <jpeglib.h>
+#include <png.h>
+
+#include <csetjmp>
 #include <string>
 
 #include "engine/core/log.h"
-
-namespace {
-// The PNG reader copies zero bytes from a null buffer for an empty data chunk;
-// harmless, but undefined, and the sanitizers stop on it.
-void* CopyBytes(void* target, const void* source, size_t count) {
-    return count == 0 ? target : std::memcpy(target, source, count);
-}
-} // namespace
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wold-style-cast"   // the library's casts around the macros below
-
-// The decoders are compiled here, private to this file, with only the two
-// formats the engine reads: less code exposed to outside bytes.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_NO_LINEAR
-#define STBI_NO_HDR
-#define STBI_MAX_DIMENSIONS engine::kMaxImageSide
-#define memcpy CopyBytes
-// Zeroed: a scan may use a Huffman table that no segment defined, and the
-// decoder then reads the table as it finds it; zeros keep that inside it.
-#define STBI_MALLOC(size) std::calloc(1, size)
-#define STBI_REALLOC(pointer, size) std::realloc(pointer, size)
-#define STBI_FREE(pointer) std::free(pointer)
-#include <stb/stb_image.h>
-#undef memcpy
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#include <stb/stb_image_write.h>
-
-#pragma GCC diagnostic pop
 
 namespace engine {
 namespace {
 
 constexpr int kChannels = 4;
 
-struct StbFree {
-    void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
-};
+// A picture with more scans than this is refused: each scan may make the
+// decoder pass over the whole picture again, and a crafted progressive file
+// with thousands of empty ones would keep it busy for minutes.
+constexpr int kMaxJpegScans = 500;
 
 void Refuse(const std::string& why) { Log::Warning("Image: cannot decode the picture (" + why + ")"); }
 
-// The JPEG decoder of the installed stb_image (2.27) fills a Huffman table of
-// 256 codes from the counts a DHT segment declares without checking their
-// sum, so more than 256 writes past the table. Any DHT marker the decoder acts
-// on is an FF C4 pair somewhere in the bytes: every such pair is read as a DHT
-// segment, the way the decoder reads it (bytes past the end read as 0), and a
-// sum above 256 refuses the picture.
-bool HuffmanTablesFit(std::span<const uint8_t> bytes) {
-    const auto at = [&](size_t i) -> int { return i < bytes.size() ? bytes[i] : 0; };
-    for (size_t marker = 0; marker + 1 < bytes.size(); ++marker) {
-        if (bytes[marker] != 0xFF || bytes[marker + 1] != 0xC4) continue;
-        size_t pos = marker + 2;
-        long left = ((at(pos) << 8) | at(pos + 1)) - 2;
-        pos += 2;
-        while (left > 0 && pos < bytes.size()) {
-            const int table = at(pos++);
-            if ((table >> 4) > 1 || (table & 15) > 3) break;   // the decoder stops here too
-            int codes = 0;
-            for (int i = 0; i < 16; ++i) codes += at(pos++);
-            if (codes > 256) return false;
-            pos += static_cast<size_t>(codes);
-            left -= 17 + codes;
-        }
+bool SideFits(unsigned long side) { return side > 0 && side <= static_cast<unsigned long>(kMaxImageSide); }
+
+std::string SizeText(unsigned long width, unsigned long height) {
+    return "size " + std::to_string(width) + "x" + std::to_string(height) + " out of range";
+}
+
+bool IsPng(std::span<const uint8_t> bytes) { return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0; }
+bool IsJpeg(std::span<const uint8_t> bytes) { return bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8; }
+
+// --- PNG: the library's simplified interface, which keeps its errors inside ---
+
+std::optional<Image> DecodePng(std::span<const uint8_t> bytes) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        Refuse(png.message);
+        return std::nullopt;
     }
+    // The header first: the size limit holds before any pixel memory is taken.
+    if (!SideFits(png.width) || !SideFits(png.height)) {
+        png_image_free(&png);
+        Refuse(SizeText(png.width, png.height));
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Image image;
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * kChannels);
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
+        png_image_free(&png);
+        Refuse(png.message);
+        return std::nullopt;
+    }
+    return image;
+}
+
+// --- JPEG: libjpeg reports failures through a jump out of the library --------
+
+struct JpegErrors {
+    jpeg_error_mgr manager;   // first: the library hands back a pointer to it
+    std::jmp_buf failed;
+    char message[JMSG_LENGTH_MAX] = {};
+};
+
+// The decoder's state lives in the caller's frame, so nothing in the frame
+// that calls setjmp changes between the jump's set-up and the jump.
+struct JpegReader {
+    jpeg_decompress_struct decoder{};
+    JpegErrors errors{};
+    jpeg_progress_mgr progress{};
+};
+
+[[noreturn]] void JpegFail(j_common_ptr _decoder) {
+    auto* errors = reinterpret_cast<JpegErrors*>(_decoder->err);
+    _decoder->err->format_message(_decoder, errors->message);
+    std::longjmp(errors->failed, 1);
+}
+
+// Warnings are corrupt data that the library would paint grey and go on with:
+// refused, as for any damaged picture. Trace lines are dropped.
+void JpegMessage(j_common_ptr _decoder, int _level) {
+    if (_level < 0) JpegFail(_decoder);
+}
+
+void JpegProgress(j_common_ptr _decoder) {
+    const auto* decoder = reinterpret_cast<j_decompress_ptr>(_decoder);
+    if (decoder->input_scan_number > kMaxJpegScans) {
+        auto* errors = reinterpret_cast<JpegErrors*>(_decoder->err);
+        std::snprintf(errors->message, sizeof errors->message, "more than %d scans", kMaxJpegScans);
+        std::longjmp(errors->failed, 1);
+    }
+}
+
+// Fills `_image`; false (with the reason in the reader's message) on any failure.
+bool ReadJpeg(std::span<const uint8_t> _bytes, JpegReader* _reader, Image* _image) {
+    jpeg_decompress_struct* decoder = &_reader->decoder;
+    decoder->err = jpeg_std_error(&_reader->errors.manager);
+    _reader->errors.manager.error_exit = JpegFail;
+    _reader->errors.manager.emit_message = JpegMessage;
+    if (setjmp(_reader->errors.failed) != 0) {
+        jpeg_destroy_decompress(&_reader->decoder);
+        return false;
+    }
+    jpeg_CreateDecompress(decoder, JPEG_LIB_VERSION, sizeof(jpeg_decompress_struct));
+    _reader->progress.progress_monitor = JpegProgress;
+    decoder->progress = &_reader->progress;
+    jpeg_mem_src(decoder, _bytes.data(), static_cast<unsigned long>(_bytes.size()));
+    jpeg_read_header(decoder, TRUE);
+    if (!SideFits(decoder->image_width) || !SideFits(decoder->image_height)) {
+        std::snprintf(_reader->errors.message, sizeof _reader->errors.message, "%s",
+                      SizeText(decoder->image_width, decoder->image_height).c_str());
+        jpeg_destroy_decompress(decoder);
+        return false;
+    }
+    decoder->out_color_space = JCS_EXT_RGBA;   // grey and colour pictures alike, alpha 255
+    jpeg_start_decompress(decoder);
+    _image->width = static_cast<int>(decoder->output_width);
+    _image->height = static_cast<int>(decoder->output_height);
+    const size_t stride = static_cast<size_t>(_image->width) * kChannels;
+    _image->pixels.resize(stride * static_cast<size_t>(_image->height));
+    while (decoder->output_scanline < decoder->output_height) {
+        JSAMPROW row = _image->pixels.data() + stride * decoder->output_scanline;
+        jpeg_read_scanlines(decoder, &row, 1);
+    }
+    jpeg_finish_decompress(decoder);
+    jpeg_destroy_decompress(decoder);
     return true;
 }
 
-// As the decoder tells a JPEG: a start marker, after any number of FF fill bytes.
-bool IsJpeg(std::span<const uint8_t> bytes) {
-    size_t i = 0;
-    while (i < bytes.size() && bytes[i] == 0xFF) ++i;
-    return i > 0 && i < bytes.size() && bytes[i] == 0xD8;
+std::optional<Image> DecodeJpeg(std::span<const uint8_t> bytes) {
+    JpegReader reader;
+    Image image;
+    if (!ReadJpeg(bytes, &reader, &image)) {
+        Refuse(reader.errors.message);
+        return std::nullopt;
+    }
+    return image;
 }
 
 } // namespace
@@ -96,41 +151,10 @@ std::optional<Image> DecodeImage(std::span<const uint8_t> bytes) {
         Refuse("no data");
         return std::nullopt;
     }
-    if (bytes.size() > static_cast<size_t>(INT_MAX)) {
-        Refuse("too large");
-        return std::nullopt;
-    }
-    const int length = static_cast<int>(bytes.size());
-    if (IsJpeg(bytes) && !HuffmanTablesFit(bytes)) {
-        Refuse("corrupt JPEG Huffman table");
-        return std::nullopt;
-    }
-
-    // The header first: the size limit holds before any pixel memory is taken.
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
-        Refuse(stbi_failure_reason() ? stbi_failure_reason() : "unknown format");
-        return std::nullopt;
-    }
-    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) {
-        Refuse("size " + std::to_string(width) + "x" + std::to_string(height) + " out of range");
-        return std::nullopt;
-    }
-
-    std::unique_ptr<stbi_uc, StbFree> pixels(
-        stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, kChannels));
-    if (!pixels) {
-        Refuse(stbi_failure_reason() ? stbi_failure_reason() : "damaged data");
-        return std::nullopt;
-    }
-    Image image;
-    image.width = width;
-    image.height = height;
-    const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * kChannels;
-    image.pixels.assign(pixels.get(), pixels.get() + size);
-    return image;
+    if (IsPng(bytes)) return DecodePng(bytes);
+    if (IsJpeg(bytes)) return DecodeJpeg(bytes);
+    Refuse("unknown format");
+    return std::nullopt;
 }
 
 std::vector<uint8_t> EncodePng(const Image& image) {
@@ -140,14 +164,21 @@ std::vector<uint8_t> EncodePng(const Image& image) {
                    std::to_string(image.height) + " with " + std::to_string(image.pixels.size()) + " bytes");
         return out;
     }
-    auto append = [](void* context, void* data, int size) {
-        auto* target = static_cast<std::vector<uint8_t>*>(context);
-        const auto* first = static_cast<const uint8_t*>(data);
-        target->insert(target->end(), first, first + size);
-    };
-    if (!stbi_write_png_to_func(append, &out, image.width, image.height, kChannels, image.pixels.data(),
-                                image.width * kChannels)) {
-        Log::Error("Image: PNG encoding failed");
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGBA;
+    // The first call only measures; the second writes into a buffer of that size.
+    png_alloc_size_t size = 0;
+    bool ok = png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), 0, nullptr) != 0;
+    if (ok) {
+        out.resize(size);
+        ok = png_image_write_to_memory(&png, out.data(), &size, 0, image.pixels.data(), 0, nullptr) != 0;
+        out.resize(size);
+    }
+    if (!ok) {
+        Log::Error(std::string("Image: PNG encoding failed (") + png.message + ")");
         out.clear();
     }
     return out;

@@ -1,9 +1,11 @@
 // engine/image/image.h - decoded pictures: PNG/JPEG in, PNG out.
 //
 // An Image is a plain grid of RGBA8 pixels, rows from the top. Decoding takes
-// bytes from anywhere (a download, a file), so it trusts nothing: damaged or
-// unsupported bytes, and pictures larger than kMaxImageSide on a side, give an
-// empty optional and an "Image: ..." warning, never a crash.
+// bytes from anywhere (a download, a file), so it trusts nothing and uses
+// libpng and libjpeg-turbo, made for hostile input: damaged or unsupported
+// bytes (also a JPEG the library would only half show, or one of very many
+// scans), and pictures larger than kMaxImageSide on a side, give an empty
+// optional and an "Image: ..." warning, never a crash.
 //
 //   std::optional<engine::Image> image = engine::DecodeImage(request->Bytes());
 //   if (image) engine::Files::WriteAllBytes(path, engine::EncodePng(*image));

@@ -43,4 +43,9 @@ TextureRef FindTexture(const std::string& name) {
     return it == Registry().end() ? nullptr : it->second;
 }
 
+int UnloadUnusedTextures() {
+    auto& registry = Registry();
+    return static_cast<int>(std::erase_if(registry, [](const auto& entry) { return entry.second.use_count() == 1; }));
+}
+
 } // namespace engine

@@ -35,5 +35,8 @@ using TextureRef = std::shared_ptr<const Texture>;
 TextureRef LoadTexture(const std::string& name, Image image);
 // A texture loaded before, or null.
 [[nodiscard]] TextureRef FindTexture(const std::string& name);
+// Forgets every texture that nobody but the registry holds (a wall of
+// banners unloading its pictures); returns how many went.
+int UnloadUnusedTextures();
 
 } // namespace engine

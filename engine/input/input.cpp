@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr size_t kKeyCount = static_cast<size_t>(KeyCode::Count);
+constexpr int kMouseButtons = 3;
 
 // A finger as the host reports it, between frames.
 struct RawFinger {
@@ -38,6 +39,18 @@ struct InputState {
 
     std::map<std::string, float, std::less<>> axes;
     std::vector<std::string> joysticks;
+
+    bool mousePresent = false;
+    bool touchSupported = true;
+    glm::vec2 mouseFedPosition{0.0f};
+    glm::vec2 mousePosition{0.0f};
+    glm::vec2 scrollFed{0.0f};
+    glm::vec2 scroll{0.0f};
+    std::array<bool, kMouseButtons> mouseFed{};
+    std::array<bool, kMouseButtons> mouseLatched{};
+    std::array<bool, kMouseButtons> mouseHeld{};
+    std::array<bool, kMouseButtons> mouseDown{};
+    std::array<bool, kMouseButtons> mouseUp{};
 };
 
 InputState& S() {
@@ -129,6 +142,22 @@ void UpdateKeys() {
     }
 }
 
+void UpdateMouse() {
+    InputState& s = S();
+    s.mousePosition = s.mouseFedPosition;
+    s.scroll = s.scrollFed;
+    s.scrollFed = {0.0f, 0.0f};
+    for (size_t i = 0; i < kMouseButtons; ++i) {
+        const bool now = s.mouseFed[i] || s.mouseLatched[i];
+        s.mouseDown[i] = now && !s.mouseHeld[i];
+        s.mouseUp[i] = !now && s.mouseHeld[i];
+        s.mouseHeld[i] = now;
+        s.mouseLatched[i] = false;
+    }
+}
+
+bool IsMouseButton(int button) { return button >= 0 && button < kMouseButtons; }
+
 const bool kRegistered = [] {
     SetFrameHook(FrameHook::Input, [] { Input::BeginFrame(); });
     RegisterReset([] { S() = InputState{}; });
@@ -166,6 +195,14 @@ float Input::GetAxis(std::string_view name) {
 float Input::GetAxisRaw(std::string_view name) { return GetAxis(name); }
 
 const std::vector<std::string>& Input::JoystickNames() { return S().joysticks; }
+
+bool Input::MousePresent() { return S().mousePresent; }
+glm::vec2 Input::MousePosition() { return S().mousePosition; }
+glm::vec2 Input::MouseScrollDelta() { return S().scroll; }
+bool Input::GetMouseButton(int button) { return IsMouseButton(button) && S().mouseHeld[static_cast<size_t>(button)]; }
+bool Input::GetMouseButtonDown(int button) { return IsMouseButton(button) && S().mouseDown[static_cast<size_t>(button)]; }
+bool Input::GetMouseButtonUp(int button) { return IsMouseButton(button) && S().mouseUp[static_cast<size_t>(button)]; }
+bool Input::TouchSupported() { return S().touchSupported; }
 
 void Input::TouchDown(int fingerId, glm::vec2 position) {
     if (fingerId < 0) {
@@ -226,11 +263,34 @@ void Input::SetKey(KeyCode key, bool down) {
 void Input::SetAxis(std::string name, float value) { S().axes[std::move(name)] = value; }
 void Input::SetJoystickNames(std::vector<std::string> names) { S().joysticks = std::move(names); }
 
+void Input::SetMousePosition(glm::vec2 position) {
+    S().mousePresent = true;
+    S().mouseFedPosition = position;
+}
+
+void Input::SetMouseButton(int button, bool down) {
+    InputState& s = S();
+    s.mousePresent = true;
+    if (!IsMouseButton(button)) return;
+    const auto i = static_cast<size_t>(button);
+    if (down && !s.mouseFed[i]) s.mouseLatched[i] = true;
+    s.mouseFed[i] = down;
+}
+
+void Input::AddMouseScroll(glm::vec2 delta) {
+    S().mousePresent = true;
+    S().scrollFed += delta;
+}
+
+void Input::SetMousePresent(bool present) { S().mousePresent = present; }
+void Input::SetTouchSupported(bool supported) { S().touchSupported = supported; }
+
 void Input::BeginFrame() {
     (void)kRegistered;
     UpdateTouches();
     UpdatePointer();
     UpdateKeys();
+    UpdateMouse();
 }
 
 } // namespace engine

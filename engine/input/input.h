@@ -1,4 +1,4 @@
-// engine/input/input.h - touches, keys, named axes and the GUI's pointer.
+// engine/input/input.h - touches, keys, named axes, the mouse and the GUI's pointer.
 //
 // The host feeds raw input at step 1 of a frame (TouchDown, SetKey, ...);
 // at the start of the frame the input module turns it into this frame's
@@ -14,7 +14,12 @@
 // Moved (its position changed since the last frame) or Stationary, and Ended
 // or Cancelled in the frame after the host lifted it; the frame after that
 // it is gone. A finger put down and lifted before a frame ran still shows
-// Began, then Ended in the next frame, so no press is lost; keys work alike.
+// Began, then Ended in the next frame, so no press is lost; keys and mouse
+// buttons work alike.
+//
+// The mouse is separate from the touches and from the GUI's pointer: a host
+// with a mouse (a desktop window, an input script) reports it, and a host
+// without one leaves MousePresent false.
 #pragma once
 
 #include <string>
@@ -83,6 +88,15 @@ public:
 
     [[nodiscard]] static const std::vector<std::string>& JoystickNames();
 
+    // the mouse; buttons 0 left, 1 right, 2 middle (others never press)
+    [[nodiscard]] static bool MousePresent();                   // false until a host reports a mouse
+    [[nodiscard]] static glm::vec2 MousePosition();
+    [[nodiscard]] static glm::vec2 MouseScrollDelta();          // wheel movement in this frame
+    [[nodiscard]] static bool GetMouseButton(int button);
+    [[nodiscard]] static bool GetMouseButtonDown(int button);
+    [[nodiscard]] static bool GetMouseButtonUp(int button);
+    [[nodiscard]] static bool TouchSupported();                 // true unless a host says otherwise
+
     // --- feeding: hosts and input scripts, before the frame runs ----------------
     static void TouchDown(int fingerId, glm::vec2 position);
     static void TouchMove(int fingerId, glm::vec2 position);
@@ -91,6 +105,12 @@ public:
     static void SetKey(KeyCode key, bool down);
     static void SetAxis(std::string name, float value);         // stays until set again
     static void SetJoystickNames(std::vector<std::string> names);
+    // Each mouse call also marks a mouse present.
+    static void SetMousePosition(glm::vec2 position);
+    static void SetMouseButton(int button, bool down);
+    static void AddMouseScroll(glm::vec2 delta);                // summed until the next frame
+    static void SetMousePresent(bool present);
+    static void SetTouchSupported(bool supported);
 
     // Turns what was fed into this frame's state; the frame's begin hook calls it.
     static void BeginFrame();

@@ -71,3 +71,33 @@ InputScript& InputScript::Axis(int frame, std::string name, float value) {
 }
 
 } // namespace engine
+
+namespace engine {
+
+InputScript& InputScript::Joysticks(int frame, std::vector<std::string> names) {
+    return Add(frame, [names = std::move(names)] { Input::SetJoystickNames(names); });
+}
+
+InputScript& InputScript::MouseMove(int frame, glm::vec2 position) {
+    return Add(frame, [=] { Input::SetMousePosition(position); });
+}
+
+InputScript& InputScript::MouseDown(int frame, int button) {
+    return Add(frame, [=] { Input::SetMouseButton(button, true); });
+}
+
+InputScript& InputScript::MouseUp(int frame, int button) {
+    return Add(frame, [=] { Input::SetMouseButton(button, false); });
+}
+
+InputScript& InputScript::Click(int frame, glm::vec2 position, int button) {
+    MouseMove(frame, position);
+    MouseDown(frame, button);
+    return MouseUp(frame + 1, button);
+}
+
+InputScript& InputScript::Scroll(int frame, glm::vec2 delta) {
+    return Add(frame, [=] { Input::AddMouseScroll(delta); });
+}
+
+} // namespace engine

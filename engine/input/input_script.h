@@ -11,6 +11,7 @@
 //   input.Tap(1, {512, 384});                      // down in frame 1, up in frame 2
 //   input.Drag(10, {500, 200}, {500, 500}, 10);    // down 10, moves 11..20, up 21
 //   input.Key(30, engine::KeyCode::Escape);
+//   input.Click(35, {100, 80});                    // the mouse: down in 35, up in 36
 //   host.RunFrames(40);
 #pragma once
 
@@ -47,6 +48,15 @@ public:
     InputScript& KeyUp(int frame, KeyCode key);
     InputScript& Key(int frame, KeyCode key, int heldFrames = 1);   // down, then up heldFrames later
     InputScript& Axis(int frame, std::string name, float value);
+    InputScript& Joysticks(int frame, std::vector<std::string> names);
+
+    // the mouse (buttons 0 left, 1 right, 2 middle)
+    InputScript& MouseMove(int frame, glm::vec2 position);
+    InputScript& MouseDown(int frame, int button = 0);
+    InputScript& MouseUp(int frame, int button = 0);
+    // Moves to `position` and presses in `frame`, releases in the next one.
+    InputScript& Click(int frame, glm::vec2 position, int button = 0);
+    InputScript& Scroll(int frame, glm::vec2 delta);
 
 private:
     struct Event {

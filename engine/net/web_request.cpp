@@ -15,6 +15,7 @@ struct WebRequest::Transfer {
     CURL* easy = nullptr;
     char errors[CURL_ERROR_SIZE] = {};
     std::string statusLine;   // of the last answer (after redirects)
+    bool tooLarge = false;    // the body passed maxBytes and the transfer was stopped
 };
 
 // Owns the multi handle and the requests in flight; everything here runs on
@@ -155,6 +156,10 @@ void WebRequestDriver::Start(const std::shared_ptr<WebRequest>& request) {
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebRequestDriver::OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, request.get());
     if (request->timeout > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request->timeout) * 1000L);
+    // Refused before the body when the server announces a larger one.
+    if (request->maxBytes > 0) {
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->maxBytes));
+    }
     if (request->method_ == WebRequest::Method::Post) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request->body_.size()));
@@ -203,7 +208,11 @@ void WebRequestDriver::Finish(WebRequest& request, CURLcode result) {
     curl_easy_getinfo(request.transfer_->easy, CURLINFO_RESPONSE_CODE, &status);
     request.status_ = status;
     std::string error;
-    if (result != CURLE_OK) {
+    if (request.transfer_->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        error = "Answer larger than " + std::to_string(request.maxBytes) + " bytes";
+        request.bytes_.clear();
+        request.bytes_.shrink_to_fit();
+    } else if (result != CURLE_OK) {
         error = curl_easy_strerror(result);
         if (const std::string detail = Trim(request.transfer_->errors); !detail.empty()) error += ": " + detail;
     } else if (status >= 400) {
@@ -254,6 +263,11 @@ void WebRequestDriver::AbortAll() {
 size_t WebRequestDriver::OnBody(char* data, size_t size, size_t count, void* context) {
     auto* request = static_cast<WebRequest*>(context);
     const size_t length = size * count;
+    if (request->maxBytes > 0 && request->bytes_.size() + length > request->maxBytes) {
+        // A short count stops the transfer with a write error.
+        if (request->transfer_) request->transfer_->tooLarge = true;
+        return 0;
+    }
     request->bytes_.insert(request->bytes_.end(), data, data + length);
     return length;
 }

@@ -22,9 +22,14 @@
 //     request in flight; holders see it done with the error "Request aborted".
 //   - An answer with a status of 400 or more is an error (the status line, e.g.
 //     "HTTP/1.1 404 Not Found"); its body is still kept in Bytes().
+//   - Every answer is bounded: a transfer that runs longer than `timeout`
+//     seconds, or whose body grows past `maxBytes`, fails (the bytes received
+//     are dropped). Both have finite defaults, so a slow or endless answer
+//     from a server never holds a caller or its memory for good.
 //   - Failures are logged as "WebRequest: ..." warnings; bodies of posts never are.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,8 +55,12 @@ public:
     [[nodiscard]] static std::shared_ptr<WebRequest> GetImage(std::string url);   // the answer is decoded (PNG/JPEG)
     [[nodiscard]] static std::shared_ptr<WebRequest> Post(std::string url, const WebForm& form);
 
+    static constexpr int kDefaultTimeout = 30;                     // seconds
+    static constexpr size_t kDefaultMaxBytes = size_t{8} << 20;    // 8 MiB
+
     // settings, read by Send
-    int timeout = 0;   // seconds for the whole transfer; 0 or less = no limit
+    int timeout = kDefaultTimeout;      // seconds for the whole transfer; 0 or less = no limit
+    size_t maxBytes = kDefaultMaxBytes; // largest body taken; 0 = no limit
 
     // Starts the transfer and returns this request, to co_await. A second call
     // does nothing but warn.

@@ -116,4 +116,8 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
     return Ray{onNear, direction};
 }
 
+void Camera::Render() {
+    if (targetTexture) targetTexture->RecordWrite({RenderTextureWrite::Kind::CameraRender, Name(), "", Aspect()});
+}
+
 } // namespace engine

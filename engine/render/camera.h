@@ -19,6 +19,7 @@
 
 #include "engine/core/component.h"
 #include "engine/physics/ray.h"
+#include "engine/render/render_texture.h"
 
 namespace engine {
 
@@ -33,6 +34,10 @@ public:
     float farClip = 1000.0f;
     bool orthographic = false;
     float orthographicSize = 5.0f;   // half height in world units (orthographic)
+    RenderTextureRef targetTexture;  // null: the screen
+
+    // Renders once now into targetTexture (nothing without one).
+    void Render();
 
     // finding cameras; null / empty when there is none
     [[nodiscard]] static Camera* Main();

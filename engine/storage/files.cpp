@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,6 +31,25 @@ void Fail(std::string_view what, const std::string& path, const std::string& rea
 }
 
 std::string Errno() { return std::strerror(errno); }
+
+// A write goes to "<target>.tmp<pid>_<n>" beside its target first.
+std::string TemporaryName(const std::string& path, unsigned counter) {
+    return path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter);
+}
+
+// The writing process of a temporary name of `target` ("<target>.tmp<pid>_<n>"), or 0.
+pid_t TemporaryWriter(std::string_view name, std::string_view target) {
+    const std::string prefix = std::string(target) + ".tmp";
+    if (!name.starts_with(prefix)) return 0;
+    const std::string_view rest = name.substr(prefix.size());
+    const size_t sep = rest.find('_');
+    if (sep == 0 || sep == std::string_view::npos || sep + 1 == rest.size() || sep > 9) return 0;
+    const auto digits = [](std::string_view _s) {
+        return std::all_of(_s.begin(), _s.end(), [](char _c) { return _c >= '0' && _c <= '9'; });
+    };
+    if (!digits(rest.substr(0, sep)) || !digits(rest.substr(sep + 1))) return 0;
+    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, sep))));
+}
 
 // An environment folder as XDG reads them: set, not empty and absolute.
 std::string EnvFolder(const char* name) {
@@ -109,7 +129,7 @@ bool Files::WriteAllBytes(const std::string& path, std::span<const uint8_t> byte
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+        temp = TemporaryName(path, counter++);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -195,6 +215,26 @@ bool Files::DeleteDirectory(const std::string& path) {
         return false;
     }
     return true;
+}
+
+void Files::DeleteAbandonedTemporaries(const std::string& path) {
+    const fs::path target(path);
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const std::string name = target.filename().string();
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec || name.empty()) return;
+    for (const fs::directory_entry& entry : it) {
+        const pid_t writer = TemporaryWriter(entry.path().filename().string(), name);
+        // A write of this process, or of one that still runs, may be under way.
+        if (writer <= 0 || writer == ::getpid()) continue;
+        if (::kill(writer, 0) == 0 || errno != ESRCH) continue;
+        std::error_code entryError;
+        if (!entry.is_regular_file(entryError)) continue;
+        if (fs::remove(entry.path(), entryError)) {
+            Log::Warning("Files: removed " + entry.path().string() + ", left by a write that was cut off");
+        }
+    }
 }
 
 std::vector<std::string> Files::ListFiles(const std::string& folder) {

@@ -42,6 +42,10 @@ public:
     static bool CreateDirectory(const std::string& path);   // with its parents
     static bool Delete(const std::string& path);            // a file, not a folder
     static bool DeleteDirectory(const std::string& path);   // with everything in it
+    // Removes the temporary files that writes of `path` left behind when their
+    // process died between writing and renaming (logged); those of a process
+    // that still runs are kept.
+    static void DeleteAbandonedTemporaries(const std::string& path);
     // The paths ("<folder>/<name>") of the regular files directly in a folder,
     // sorted by name; empty when the folder does not exist.
     [[nodiscard]] static std::vector<std::string> ListFiles(const std::string& folder);

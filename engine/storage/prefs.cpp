@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/reset.h"
@@ -91,15 +92,49 @@ public:
         Done(set_);
     }
 
-    // The value's statement positioned on the key's row of the given type, or null.
-    sqlite3_stmt* Find(std::string_view key, ValueType type) {
+    // The value's statement positioned on the key's row when a Get of `type`
+    // reads it, else null.
+    sqlite3_stmt* Find(std::string_view key, Prefs::Type type) {
         if (db_ == nullptr) return nullptr;
         BindKey(get_, key);
         const int rc = sqlite3_step(get_);
-        if (rc == SQLITE_ROW && sqlite3_column_int(get_, 0) == static_cast<int>(type)) return get_;
+        if (rc == SQLITE_ROW && Classify(get_) == type) return get_;
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail("cannot read " + std::string(key));
         Done(get_);
         return nullptr;
+    }
+
+    Prefs::Type TypeOf(std::string_view key) {
+        if (db_ == nullptr) return Prefs::Type::None;
+        BindKey(get_, key);
+        const int rc = sqlite3_step(get_);
+        Prefs::Type type = Prefs::Type::None;
+        if (rc == SQLITE_ROW) type = Classify(get_);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail("cannot read " + std::string(key));
+        Done(get_);
+        return type;
+    }
+
+    // Which Get reads a row: its type column and the value stored with it must agree.
+    static Prefs::Type Classify(sqlite3_stmt* row) {
+        const int column = sqlite3_column_type(row, 1);
+        switch (sqlite3_column_int(row, 0)) {
+        case static_cast<int>(ValueType::Int): {
+            if (column != SQLITE_INTEGER) break;
+            const sqlite3_int64 v = sqlite3_column_int64(row, 1);
+            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) return Prefs::Type::Int;
+            break;
+        }
+        case static_cast<int>(ValueType::Float):
+            // SQLite stores a NaN as NULL.
+            if (column == SQLITE_FLOAT || column == SQLITE_INTEGER || column == SQLITE_NULL) return Prefs::Type::Float;
+            break;
+        case static_cast<int>(ValueType::String):
+            if (column == SQLITE_TEXT || column == SQLITE_BLOB) return Prefs::Type::String;
+            break;
+        default: break;
+        }
+        return Prefs::Type::Unreadable;
     }
     void Done(sqlite3_stmt* stmt) {
         sqlite3_reset(stmt);
@@ -146,9 +181,11 @@ private:
         if (sqlite3_db_readonly(db_, "main") == 1) return "the file is read-only";
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, 2000);
-        // Opening is lazy: the first statements find a damaged or foreign file.
+        // Opening is lazy: the first statements find a damaged or foreign file,
+        // and both checks only read, so such a file is left exactly as it was.
         if (!memory) {
             if (std::string check = QuickCheck(); !check.empty()) return check;
+            if (std::string check = CheckTable(); !check.empty()) return check;
             // WAL: a commit is one append, so a kill mid-write leaves the last saved state.
             if (!Exec("PRAGMA journal_mode=WAL")) return Message();
             if (!Exec("PRAGMA synchronous=FULL")) return Message();
@@ -184,6 +221,36 @@ private:
         }
         sqlite3_finalize(stmt);
         return result;
+    }
+
+    // The file holds nothing yet, or the store's one table (with the index of
+    // its key); anything else belongs to other code.
+    std::string CheckTable() {
+        std::vector<std::string> objects;
+        if (!Column("SELECT name FROM sqlite_master WHERE name NOT IN ('prefs', 'sqlite_autoindex_prefs_1')",
+                    objects)) {
+            return Message();
+        }
+        if (!objects.empty()) return "not a preferences store: it holds " + objects.front();
+        std::vector<std::string> columns;
+        if (!Column("SELECT name FROM pragma_table_info('prefs')", columns)) return Message();
+        if (!columns.empty() && columns != std::vector<std::string>{"key", "type", "value"}) {
+            return "not a preferences store: its table prefs has other columns";
+        }
+        return {};
+    }
+
+    // The first column of every row of `sql`; false when it cannot run.
+    bool Column(const char* sql, std::vector<std::string>& out) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) return false;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            out.emplace_back(text ? text : "");
+        }
+        sqlite3_finalize(stmt);
+        return rc == SQLITE_DONE;
     }
 
     bool Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -251,47 +318,35 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
     Store& store = TheStore();
-    sqlite3_stmt* row = store.Find(key, ValueType::Int);
+    sqlite3_stmt* row = store.Find(key, Type::Int);
     if (row == nullptr) return defaultValue;
-    int result = defaultValue;
-    if (sqlite3_column_type(row, 1) == SQLITE_INTEGER) {
-        const sqlite3_int64 v = sqlite3_column_int64(row, 1);
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) result = static_cast<int>(v);
-    }
+    const int result = static_cast<int>(sqlite3_column_int64(row, 1));
     store.Done(row);
     return result;
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) {
     Store& store = TheStore();
-    sqlite3_stmt* row = store.Find(key, ValueType::Float);
+    sqlite3_stmt* row = store.Find(key, Type::Float);
     if (row == nullptr) return defaultValue;
-    float result = defaultValue;
-    switch (sqlite3_column_type(row, 1)) {
-    case SQLITE_FLOAT:
-    case SQLITE_INTEGER: result = static_cast<float>(sqlite3_column_double(row, 1)); break;
-    // SQLite stores a NaN as NULL.
-    case SQLITE_NULL: result = std::numeric_limits<float>::quiet_NaN(); break;
-    default: break;
-    }
+    const float result = sqlite3_column_type(row, 1) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                                    : static_cast<float>(sqlite3_column_double(row, 1));
     store.Done(row);
     return result;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
     Store& store = TheStore();
-    sqlite3_stmt* row = store.Find(key, ValueType::String);
+    sqlite3_stmt* row = store.Find(key, Type::String);
     if (row == nullptr) return std::string(defaultValue);
-    std::string result(defaultValue);
-    const int columnType = sqlite3_column_type(row, 1);
-    if (columnType == SQLITE_TEXT || columnType == SQLITE_BLOB) {
-        const auto* text = static_cast<const char*>(sqlite3_column_blob(row, 1));
-        const int size = sqlite3_column_bytes(row, 1);
-        result = text != nullptr ? std::string(text, static_cast<size_t>(size)) : std::string();
-    }
+    const auto* text = static_cast<const char*>(sqlite3_column_blob(row, 1));
+    const int size = sqlite3_column_bytes(row, 1);
+    std::string result = text != nullptr ? std::string(text, static_cast<size_t>(size)) : std::string();
     store.Done(row);
     return result;
 }
+
+Prefs::Type Prefs::TypeOf(std::string_view key) { return TheStore().TypeOf(key); }
 
 bool Prefs::HasKey(std::string_view key) { return TheStore().Has(key); }
 void Prefs::DeleteKey(std::string_view key) { TheStore().Delete(key); }

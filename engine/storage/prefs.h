@@ -18,11 +18,19 @@ namespace engine {
 class Prefs {
 public:
     // backing store
-    static bool Open(const std::string& path);     // false (and an error line) when it cannot be opened
+    // False (and an error line, and an in-memory store in its place) when the
+    // file cannot be opened, is damaged or is another program's database;
+    // such a file is left unchanged.
+    static bool Open(const std::string& path);
     static void OpenInMemory();
     static void Close();                           // saves first
     [[nodiscard]] static std::string DefaultPath(); // <user data folder>/prefs.sqlite
     [[nodiscard]] static const std::string& Name(); // the path, or ":memory:"
+
+    // What a key holds: the type whose Get reads its value; None for a missing
+    // key, Unreadable for a value no Get reads (a row written by other code).
+    enum class Type { None, Int, Float, String, Unreadable };
+    [[nodiscard]] static Type TypeOf(std::string_view key);
 
     // values; a key holds one value of one type, and a Get of another type
     // (or of a missing key) returns the default

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <initializer_list>
 
+#include <glm/geometric.hpp>
+
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
@@ -42,6 +45,54 @@ float BaseInputModule::GetAxisRaw(std::string_view name) {
 }
 
 EventSystem* BaseInputModule::GetEventSystem() const { return GetComponent<EventSystem>(); }
+
+bool BaseInputModule::SendUpdateEventToSelectedObject() {
+    const EventSystem* system = GetEventSystem();
+    Object* selected = system != nullptr ? system->CurrentSelectedGameObject() : nullptr;
+    if (selected == nullptr) return false;
+    BaseEventData& data = GetBaseEventData();
+    Execute<IUpdateSelectedHandler>(selected, data);
+    return data.Used();
+}
+
+bool BaseInputModule::SendMoveEventToSelectedObject(glm::vec2 move, bool pressed, MoveRepeat& repeat, float repeatDelay,
+                                                    float actionsPerSecond) {
+    const double now = Time::UnscaledTime();
+    if (std::abs(move.x) < 1.0e-5f && std::abs(move.y) < 1.0e-5f) {
+        repeat.consecutiveMoveCount = 0;
+        return false;
+    }
+    const bool similarDirection = glm::dot(move, repeat.lastMoveVector) > 0.0f;
+    bool allow = pressed;
+    if (!allow) {
+        const double wait = similarDirection && repeat.consecutiveMoveCount == 1 ? repeatDelay : 1.0 / actionsPerSecond;
+        allow = now > repeat.prevActionTime + wait;
+    }
+    if (!allow) return false;
+
+    AxisEventData& data = GetAxisEventData(move.x, move.y, 0.6f);
+    if (data.moveDir == MoveDirection::None) {
+        repeat.consecutiveMoveCount = 0;
+        return data.Used();
+    }
+    const EventSystem* system = GetEventSystem();
+    Execute<IMoveHandler>(system != nullptr ? system->CurrentSelectedGameObject() : nullptr, data);
+    if (!similarDirection) repeat.consecutiveMoveCount = 0;
+    ++repeat.consecutiveMoveCount;
+    repeat.prevActionTime = now;
+    repeat.lastMoveVector = move;
+    return data.Used();
+}
+
+bool BaseInputModule::SendSubmitEventToSelectedObject(bool submit, bool cancel) {
+    const EventSystem* system = GetEventSystem();
+    Object* selected = system != nullptr ? system->CurrentSelectedGameObject() : nullptr;
+    if (selected == nullptr) return false;
+    BaseEventData& data = GetBaseEventData();
+    if (submit) Execute<ISubmitHandler>(selected, data);
+    if (cancel) Execute<ICancelHandler>(selected, data);
+    return data.Used();
+}
 
 BaseEventData& BaseInputModule::GetBaseEventData() {
     if (!baseEventData_ || baseEventData_->GetEventSystem() != GetEventSystem()) {

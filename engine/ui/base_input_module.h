@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/component.h"
 #include "engine/ui/event_data.h"
 
@@ -50,6 +52,22 @@ public:
     [[nodiscard]] static float GetAxisRaw(std::string_view name);
 
 protected:
+    // How a held navigation direction repeats: the first move of a press at
+    // once, the next after the repeat delay, then one per 1 / actionsPerSecond.
+    struct MoveRepeat {
+        double prevActionTime = 0.0;       // unscaled time of the last move sent
+        glm::vec2 lastMoveVector{0.0f};
+        int consecutiveMoveCount = 0;      // moves in one direction in a row
+    };
+
+    // Each returns whether a handler used the event.
+    bool SendUpdateEventToSelectedObject();
+    // A move of `move` (dead zone 0.6) when `pressed` this frame or the repeat allows it.
+    bool SendMoveEventToSelectedObject(glm::vec2 move, bool pressed, MoveRepeat& repeat, float repeatDelay,
+                                       float actionsPerSecond);
+    // Submit and cancel to the selected object, sharing one event record.
+    bool SendSubmitEventToSelectedObject(bool submit, bool cancel);
+
     [[nodiscard]] EventSystem* GetEventSystem() const;          // on the module's object
     // Shared records, reset for each use.
     [[nodiscard]] BaseEventData& GetBaseEventData();

@@ -68,6 +68,55 @@ PointerEventData& PointerInputModule::GetTouchPointerEventData(const Touch& touc
 }
 
 void PointerInputModule::ProcessTouchPress(PointerEventData& data, bool pressed, bool released) {
+    ProcessPress(data, pressed, released, true);
+}
+
+void PointerInputModule::ProcessMousePress(const MouseButtonEventData& button) {
+    if (button.buttonData != nullptr) ProcessPress(*button.buttonData, button.pressed, button.released, false);
+}
+
+PointerEventData& PointerInputModule::MouseRecord(int id) {
+    auto& slot = pointerData_[id];
+    if (slot == nullptr || slot->GetEventSystem() != GetEventSystem()) {
+        slot = std::make_unique<PointerEventData>(GetEventSystem());
+        slot->pointerId = id;
+        slot->position = Input::MousePosition();
+    }
+    return *slot;
+}
+
+const PointerInputModule::MouseState& PointerInputModule::GetMousePointerEventData() {
+    PointerEventData& left = MouseRecord(kMouseLeftId);
+    left.Reset();
+    const glm::vec2 position = Input::MousePosition();
+    left.delta = position - left.position;
+    left.position = position;
+    left.scrollDelta = Input::MouseScrollDelta();
+    left.button = PointerEventData::InputButton::Left;
+    if (EventSystem* system = GetEventSystem()) {
+        system->RaycastAll(left, raycastResultCache);
+        left.pointerCurrentRaycast = FindFirstRaycast(raycastResultCache);
+        raycastResultCache.clear();
+    }
+    const auto copyFromLeft = [&](int id, PointerEventData::InputButton which) -> PointerEventData& {
+        PointerEventData& data = MouseRecord(id);
+        data.Reset();
+        data.delta = left.delta;
+        data.position = left.position;
+        data.scrollDelta = {0.0f, 0.0f};
+        data.button = which;
+        data.pointerCurrentRaycast = left.pointerCurrentRaycast;
+        return data;
+    };
+    PointerEventData& right = copyFromLeft(kMouseRightId, PointerEventData::InputButton::Right);
+    PointerEventData& middle = copyFromLeft(kMouseMiddleId, PointerEventData::InputButton::Middle);
+    mouseState_.left = {&left, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0)};
+    mouseState_.right = {&right, Input::GetMouseButtonDown(1), Input::GetMouseButtonUp(1)};
+    mouseState_.middle = {&middle, Input::GetMouseButtonDown(2), Input::GetMouseButtonUp(2)};
+    return mouseState_;
+}
+
+void PointerInputModule::ProcessPress(PointerEventData& data, bool pressed, bool released, bool touch) {
     Object* currentOverGo = data.pointerCurrentRaycast.object.Get();
     if (pressed) {
         data.eligibleForClick = true;
@@ -77,7 +126,7 @@ void PointerInputModule::ProcessTouchPress(PointerEventData& data, bool pressed,
         data.pressPosition = data.position;
         data.pointerPressRaycast = data.pointerCurrentRaycast;
         DeselectIfSelectionChanged(currentOverGo, data);
-        if (data.pointerEnter.Get() != currentOverGo) HandlePointerExitAndEnter(data, currentOverGo);
+        if (touch && data.pointerEnter.Get() != currentOverGo) HandlePointerExitAndEnter(data, currentOverGo);
 
         Object* newPressed = ExecuteHierarchy<IPointerDownHandler>(currentOverGo, data);
         Object* newClick = GetEventHandler<IPointerClickHandler>(currentOverGo);
@@ -111,10 +160,15 @@ void PointerInputModule::ProcessTouchPress(PointerEventData& data, bool pressed,
         if (data.pointerDrag.Get() != nullptr && data.dragging) Execute<IEndDragHandler>(data.pointerDrag.Get(), data);
         data.dragging = false;
         data.pointerDrag = nullptr;
-        // A lifted finger hovers nothing.
-        ExecuteHierarchy<IPointerExitHandler>(data.pointerEnter.Get(), data);
-        data.pointerEnter = nullptr;
-        data.hovered.clear();
+        if (touch) {
+            // A lifted finger hovers nothing.
+            ExecuteHierarchy<IPointerExitHandler>(data.pointerEnter.Get(), data);
+            data.pointerEnter = nullptr;
+            data.hovered.clear();
+        } else if (currentOverGo != data.pointerEnter.Get()) {
+            HandlePointerExitAndEnter(data, nullptr);
+            HandlePointerExitAndEnter(data, currentOverGo);
+        }
     }
 }
 

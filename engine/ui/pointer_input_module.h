@@ -9,6 +9,13 @@
 // release, up, click when the pointer is still over the pressed object's
 // click handler, drop and end drag, then exit. Derived modules call
 // ProcessTouchEvents from Process and add their own navigation.
+//
+// The mouse is one pointer with three button records (ids kMouseLeftId,
+// kMouseRightId, kMouseMiddleId; finger ids are never negative). Its presses
+// follow the same rules, except that a lifted mouse still hovers: after a
+// release it leaves and enters as the object under it changes. Modules that
+// read the mouse call GetMousePointerEventData, then ProcessMousePress,
+// ProcessMove and ProcessDrag per button.
 #pragma once
 
 #include <map>
@@ -22,6 +29,19 @@ namespace engine::ui {
 class PointerInputModule : public BaseInputModule {
 public:
     static constexpr float kDoubleClickTime = 0.3f;     // seconds between presses counted as one series
+    static constexpr int kMouseLeftId = -1;
+    static constexpr int kMouseRightId = -2;
+    static constexpr int kMouseMiddleId = -3;
+
+    // One mouse button's record and what it did this frame.
+    struct MouseButtonEventData {
+        PointerEventData* buttonData = nullptr;
+        bool pressed = false;
+        bool released = false;
+    };
+    struct MouseState {
+        MouseButtonEventData left, right, middle;
+    };
 
     [[nodiscard]] bool IsPointerOverGameObject(int pointerId) const override;
     // The record of a finger that is down, or null.
@@ -33,6 +53,10 @@ protected:
     // The finger's record, brought up to date and ray cast.
     PointerEventData& GetTouchPointerEventData(const Touch& touch, bool& pressed, bool& released);
     void ProcessTouchPress(PointerEventData& data, bool pressed, bool released);
+    // The mouse's records, brought up to date and ray cast once for all three
+    // buttons; the left one carries the wheel's scroll delta.
+    const MouseState& GetMousePointerEventData();
+    void ProcessMousePress(const MouseButtonEventData& button);
     void ProcessMove(PointerEventData& data);
     void ProcessDrag(PointerEventData& data);
     void RemovePointerData(int pointerId);
@@ -44,6 +68,9 @@ protected:
                                               bool useDragThreshold);
 
 private:
+    void ProcessPress(PointerEventData& data, bool pressed, bool released, bool touch);
+    PointerEventData& MouseRecord(int id);
+
     // What a lifted finger leaves for its next press, so taps count in a row.
     struct PressHistory {
         Ref<Object> lastPress;
@@ -52,6 +79,7 @@ private:
     };
     std::map<int, std::unique_ptr<PointerEventData>> pointerData_;
     std::map<int, PressHistory> history_;
+    MouseState mouseState_;
 };
 
 } // namespace engine::ui

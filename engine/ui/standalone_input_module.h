@@ -34,16 +34,10 @@ public:
     void Process() override;
 
 protected:
-    // Each returns whether a handler used the event.
-    bool SendUpdateEventToSelectedObject();
-    bool SendMoveEventToSelectedObject();
-    bool SendSubmitEventToSelectedObject();
     [[nodiscard]] glm::vec2 GetRawMoveVector() const;
 
 private:
-    double prevActionTime_ = 0.0;
-    glm::vec2 lastMoveVector_{0.0f};
-    int consecutiveMoveCount_ = 0;
+    MoveRepeat moveRepeat_;
 };
 
 } // namespace engine::ui

@@ -289,7 +289,8 @@ void AnimalBox::OnDayFinished() {
         } else if (slot->type == BoxEquipmentType::litter && a && slot->GetCharge() > 0) {
             slot->SetCharge(0);
         }
-        if (a && slot->GetObject().ActiveInHierarchy()) {
+        // The slot's own flag: a box in a house hidden from the camera still has its bed.
+        if (a && slot->GetObject().ActiveSelf()) {
             if (slot->healthBonus > 0.0f) a->AddHealth(slot->healthBonus);
             if (slot->wellnessBonus > 0.0f) a->AddWellness(slot->wellnessBonus);
             if (slot->weightBonusOverweight > 0.0f && a->weight() - slot->weightBonusOverweight > 0.5f) {

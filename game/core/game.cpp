@@ -1,5 +1,6 @@
 #include "game/core/game.h"
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -11,7 +12,10 @@
 #include "hud/gui/gui_scaling.h"
 #include "hud/gui/screen_overlay.h"
 #include "shell/focus/focus_manager.h"
+#include "shell/crosspromo/crosspromo_wrapper.h"
 #include "shell/fonts/font_manager.h"
+#include "shell/online/online_debug.h"
+#include "shell/popups/options_menu.h"
 
 // --- lifecycle ------------------------------------------------------------------
 
@@ -24,12 +28,20 @@ void Game::Awake() {
     Receive(FocusManager::kGetFocusMessage, [this] { FocusManager::ReleaseFocus(&GetObject()); });
     state = GameState::undef;
     nextState = GameState::start;
+    OnlineDebug::Log("AppStart - Google");
+    OnlineDebug::Log("Application Version : " + engine::Application::Version());
 }
 
 void Game::Start() {
     engine::Device::StopActivityIndicator();
+    if (CrossPromoWrapper* wrapper = crossPromoWrapper.Get()) wrapper->Init();
     clearOverlay = true;
     overlayCounter = 1.0f;
+    engine::Ref<Game> self = this;
+    OptionsMenu::Init([self] {
+        if (Game* game = self.Get()) game->PlayButtonSound();
+    });
+    OptionsMenu::SetState(OptionsMenu::State::start);
 }
 
 void Game::Update() {

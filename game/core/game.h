@@ -34,6 +34,7 @@
 #include "game/core/enum_names.h"
 #include "game/core/vocabulary.h"
 
+class CrossPromoWrapper;
 class FlyingMoney;
 class ScreenOverlay;
 
@@ -63,6 +64,7 @@ public:
     std::vector<std::string> particleEffectTemplates;  // prefab names; a template's object name is its prefab name
     engine::Ref<engine::Object> storeObject;           // the coin store's object, switched on when created
     engine::Ref<FlyingMoney> flyingMoney;              // shows every coin change as a flying number
+    engine::Ref<CrossPromoWrapper> crossPromoWrapper;  // initialised when the game starts
     engine::FontRef fontToStd;                         // editor fonts standing for the localised ones
     engine::FontRef fontToBold;
     engine::FontRef fontToCounter;

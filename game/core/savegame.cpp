@@ -165,6 +165,10 @@ void Savegame::Load() {
     }
     if (engine::Prefs::HasKey(prefsKey)) {
         engine::Log::Info("LOAD: " + engine::Prefs::Name());
+        if (engine::Prefs::TypeOf(prefsKey) != engine::Prefs::Type::String) {
+            engine::Log::Error("Savegame: the stored save is not a text; the save is not loaded");
+            return;
+        }
         const int version = engine::Prefs::HasKey(prefsKeyVersion)
                                 ? engine::Prefs::GetInt(prefsKeyVersion, dataVersion)
                                 : dataVersion;
@@ -179,6 +183,12 @@ void Savegame::Load() {
         std::optional<std::vector<SavegameData>> blocks = ParseSaveText(*text);
         if (!blocks) {
             engine::Log::Error("Savegame: the save is not loaded");
+            return;
+        }
+        // Every save holds the blocks of the park: a text without one is damaged
+        // or read with another key, and loading it as a new game would lose the park.
+        if (blocks->empty()) {
+            engine::Log::Error("Savegame: the stored save holds no block; the save is not loaded");
             return;
         }
         savedata_ = std::move(*blocks);

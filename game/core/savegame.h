@@ -13,10 +13,11 @@
 //   Savegame::StartGame();      // Game, on entering ingame: loads the first time
 //   Savegame::Save();           // leaving ingame, pausing in play, end of a day
 //
-// A failed load (stored text not Base64, a block id that is no number, a
-// component throwing while it reads its block, no key) is logged, leaves
-// `loaded` false and so disables saving for the run: the stored text stays as
-// it was.
+// A failed load (a stored "saveData" that is no text, a text that is not
+// Base64 or holds no block, as one read with a wrong key does, a block id that
+// is no number, a component throwing while it reads its block, no key) is
+// logged, leaves `loaded` false and so disables saving for the run: the stored
+// save stays as it was.
 #pragma once
 
 #include <optional>

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -24,6 +25,7 @@
 namespace Veskor::Framework {
 
 struct VerifyArgs;
+class SoundCue;
 
 template <class T>
 struct Optional {
@@ -64,5 +66,6 @@ using OptionalColor32 = Optional<glm::u8vec4>; // r, g, b, a in bytes
 using OptionalFloatRange = Optional<FloatRange>;
 using OptionalRectTransform = Optional<engine::Ref<engine::ui::RectTransform>>;
 using OptionalSprite = Optional<std::string>;   // a named sprite (engine::ui::Image::sprite)
+using OptionalSoundCue = Optional<std::shared_ptr<SoundCue>>;
 
 } // namespace Veskor::Framework

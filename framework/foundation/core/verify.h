@@ -24,6 +24,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/listeners.h"
 #include "framework/foundation/core/composite_format.h"
+#include "framework/foundation/core/scene_reference.h"
 
 namespace engine {
 class Object;
@@ -116,6 +117,7 @@ struct VerifyArgs {
                                    FormatArgs = {}) {}
     void AssertAssetGUID(VerifyContext, std::string_view /*guid*/, std::string_view, FormatArgs = {}) {}
     void AssertSceneName(VerifyContext, std::string_view /*scene*/, std::string_view, FormatArgs = {}) {}
+    void AssertSceneReference(VerifyContext, const SceneReference&, std::string_view, FormatArgs = {}) {}
     void AssertIsTemplate(VerifyContext, const engine::Object*, std::string_view, FormatArgs = {}) {}
     void AssertAnimatorState(VerifyContext, const engine::Animator*, const engine::AnimatorController*,
                              std::string_view /*state*/, std::string_view /*layer*/) {}

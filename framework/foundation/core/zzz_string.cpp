@@ -1,39 +1,50 @@
 #include "framework/foundation/core/zzz_string.h"
 
+#include "framework/foundation/core/case_fold.h"
+
 namespace Veskor::Framework {
 namespace {
 
-char Fold(char _c) { return _c >= 'A' && _c <= 'Z' ? static_cast<char>(_c - 'A' + 'a') : _c; }
+constexpr size_t k_None = std::string_view::npos;
 
-bool SameChar(char _a, char _b, StringComparison _comparison) {
-    return _comparison == StringComparison::Ordinal ? _a == _b : Fold(_a) == Fold(_b);
+// The bytes of `_s` from `_from` that match `_value`; npos when they do not.
+size_t MatchAt(std::string_view _s, size_t _from, std::string_view _value, StringComparison _comparison) {
+    if (_comparison == StringComparison::OrdinalIgnoreCase) return CaseFold::MatchAt(_s, _from, _value);
+    return _s.substr(_from).starts_with(_value) ? _value.size() : k_None;
+}
+
+struct Match {
+    size_t position = k_None;
+    size_t length = 0;   // in `_s`: a case mapping may change the byte count
+};
+
+Match FindMatch(std::string_view _s, std::string_view _value, size_t _from, StringComparison _comparison) {
+    if (_from > _s.size()) return {};
+    for (size_t p = _from; p <= _s.size(); ++p) {
+        if (const size_t length = MatchAt(_s, p, _value, _comparison); length != k_None) return {p, length};
+    }
+    return {};
 }
 
 } // namespace
 
 bool ZzzString::Equals(std::string_view _a, std::string_view _b, StringComparison _comparison) {
-    if (_a.size() != _b.size()) return false;
-    for (size_t i = 0; i < _a.size(); ++i) {
-        if (!SameChar(_a[i], _b[i], _comparison)) return false;
-    }
-    return true;
+    return MatchAt(_a, 0, _b, _comparison) == _a.size();
 }
 
 bool ZzzString::StartsWith(std::string_view _s, std::string_view _prefix, StringComparison _comparison) {
-    return _s.size() >= _prefix.size() && Equals(_s.substr(0, _prefix.size()), _prefix, _comparison);
+    return MatchAt(_s, 0, _prefix, _comparison) != k_None;
 }
 
 size_t ZzzString::Find(std::string_view _s, std::string_view _value, size_t _from, StringComparison _comparison) {
-    if (_value.empty()) return _from <= _s.size() ? _from : std::string_view::npos;
-    for (size_t p = _from; p + _value.size() <= _s.size(); ++p) {
-        if (Equals(_s.substr(p, _value.size()), _value, _comparison)) return p;
-    }
-    return std::string_view::npos;
+    return FindMatch(_s, _value, _from, _comparison).position;
 }
 
 std::string ZzzString::ToLower(std::string_view _s) {
     std::string out(_s);
-    for (char& c : out) c = Fold(c);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
     return out;
 }
 
@@ -42,9 +53,9 @@ std::string ZzzString::Replace(std::string_view _s, std::string_view _old, std::
     std::string out(_s);
     if (_s.empty() || _old.empty() || Equals(_old, _new, _comparison)) return out;
     size_t position = 0;
-    while ((position = Find(out, _old, position, _comparison)) != std::string_view::npos) {
-        out.replace(position, _old.size(), _new);
-        position += _new.size();
+    for (Match m; (m = FindMatch(out, _old, position, _comparison)).position != k_None;) {
+        out.replace(m.position, m.length, _new);
+        position = m.position + _new.size();
     }
     return out;
 }

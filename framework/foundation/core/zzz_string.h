@@ -11,7 +11,7 @@ namespace Veskor::Framework {
 
 enum class StringComparison {
     Ordinal,             // byte for byte
-    OrdinalIgnoreCase,   // byte for byte, ASCII letters without case
+    OrdinalIgnoreCase,   // character by character without case (CaseFold), beyond ASCII
 };
 
 class ZzzString {
@@ -29,7 +29,7 @@ public:
     [[nodiscard]] static size_t Find(std::string_view _s, std::string_view _value, size_t _from,
                                      StringComparison _comparison);
     [[nodiscard]] static bool StartsWith(std::string_view _s, std::string_view _prefix, StringComparison _comparison);
-    [[nodiscard]] static std::string ToLower(std::string_view _s);   // ASCII letters
+    [[nodiscard]] static std::string ToLower(std::string_view _s);   // ASCII letters (file names, language codes)
 };
 
 } // namespace Veskor::Framework

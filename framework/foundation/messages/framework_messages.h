@@ -2,6 +2,8 @@
 //
 // Every type is a value record for Message::Send (messages/message.h).
 // ResetMessageSystemMessage lives in message.h because the bus itself needs it.
+// Dbg::HudLogMessage lives with the logging facade that sends it
+// (framework/flow/debug/dbg.h), above the foundation.
 //
 //   Message::Send(LoadingSceneMessage{});
 //   Message::Send(PlatformChangedMessage{HostPlatform::Android, HostPlatform::LinuxPlayer});

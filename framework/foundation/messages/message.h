@@ -20,7 +20,8 @@
 // delivered leaves an empty entry behind instead of shifting the list, so the
 // walk neither skips nor repeats anyone; empty entries are dropped once no
 // walk of that list is running. A receiver leaves every list of its type when
-// it is destroyed, so a list never holds a dangling receiver.
+// it is destroyed, also a list that a reset replaced while it was being
+// walked, so a walk never reaches a dangling receiver.
 //
 // Main thread only. Sending allocates nothing.
 #pragma once
@@ -98,10 +99,12 @@ public:
         Send(message, State().ordinary);
     }
 
-    // Every occurrence, from both lists; a destroyed receiver calls this.
+    // Every occurrence, from both lists and from any list still being walked
+    // (one that a reset replaced mid-walk); a destroyed receiver calls this.
     static void RemoveEverywhere(Receiver* listener) {
         TypeState& s = State();
-        if (!s.ordinary) return;   // never set up, or reset: nothing to remove
+        for (List* walked : s.walks) RemoveAll(*walked, listener);
+        if (!s.ordinary) return;   // never set up, or reset: nothing more to remove
         RemoveAll(*s.ordinary, listener);
         RemoveAll(*s.permanent, listener);
     }
@@ -116,6 +119,7 @@ private:
         std::shared_ptr<List> ordinary;     // s_ReceiverList
         std::shared_ptr<List> permanent;    // s_PermanentReceiverList
         std::unique_ptr<ResetMessageSystemMessageHandler> resetHandler;   // s_ResetMessageSystemHandler
+        std::vector<List*> walks;           // lists being walked now, innermost last
     };
 
     // Kept for the whole process: receivers may be destroyed during static
@@ -149,11 +153,18 @@ private:
     }
 
     static void Send(const T& message, std::shared_ptr<List> list) {
-        // The local reference keeps a list alive that a reset replaces mid-walk.
+        // The local reference keeps a list alive that a reset replaces mid-walk;
+        // the walk registers it so that a receiver destroyed meanwhile leaves it too.
         struct Walk {
             List& l;
-            explicit Walk(List& _l) : l(_l) { ++l.walking; }
-            ~Walk() { if (--l.walking == 0 && l.hasEmpty) Compact(l); }
+            explicit Walk(List& _l) : l(_l) {
+                ++l.walking;
+                State().walks.push_back(&l);
+            }
+            ~Walk() {
+                State().walks.pop_back();
+                if (--l.walking == 0 && l.hasEmpty) Compact(l);
+            }
             Walk(const Walk&) = delete;
             Walk& operator=(const Walk&) = delete;
         } walk(*list);

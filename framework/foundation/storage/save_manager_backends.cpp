@@ -82,12 +82,15 @@ bool SaveManagerStandalone::Save(std::string_view _fileName, std::span<const uin
         return false;
     }
     if (!engine::Files::CreateDirectory(engine::Paths::PersistentDataPath())) return false;
-    return engine::Files::WriteAllBytes(GetFilePath(_fileName), Encode(_bytes));
+    const std::string path = GetFilePath(_fileName);
+    engine::Files::DeleteAbandonedTemporaries(path);
+    return engine::Files::WriteAllBytes(path, Encode(_bytes));
 }
 
 std::optional<std::vector<uint8_t>> SaveManagerStandalone::Load(std::string_view _fileName) {
     if (!CheckName(_fileName)) return std::nullopt;
     const std::string path = GetFilePath(_fileName);
+    engine::Files::DeleteAbandonedTemporaries(path);
     if (!engine::Files::Exists(path)) return std::nullopt;
     std::optional<std::vector<uint8_t>> file = engine::Files::ReadAllBytes(path);
     if (!file) return std::nullopt;

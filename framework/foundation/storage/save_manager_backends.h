@@ -6,7 +6,8 @@
 //          8  payload length n (int32)
 //         12  the n payload bytes
 //     12 + n  zero bytes up to 65,536 in all (none when the payload is longer)
-// A save goes to a temporary file first, so a crash never loses the old save.
+// A save goes to a temporary file first, so a crash never loses the old save;
+// the next save or load of the same name removes what such a crash left.
 // Loading gives nothing for a missing file, a wrong magic, version 0, a file
 // shorter than the header, or a length that is negative or runs past the end.
 // A name with a path separator or ".." is refused.

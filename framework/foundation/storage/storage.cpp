@@ -1,5 +1,7 @@
 #include "framework/foundation/storage/storage.h"
 
+#include <type_traits>
+
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "framework/foundation/core/composite_format.h"
@@ -28,6 +30,96 @@ bool IsKnownType(uint8_t _type) { return _type >= Type::k_Int && _type <= Type::
 std::string UnsupportedType(uint8_t _type) {
     return CompositeFormat::Format("entry.type '{0}' ({1}) not supported yet.", {int{_type}, int{_type}});
 }
+
+// --- the table of types ------------------------------------------------------------
+// Scalars are kept in their own field, vectors component by component; a
+// rotation is the vector x, y, z, w.
+
+static_assert(std::is_same_v<std::variant_alternative_t<Type::k_Int - 1, Storage::Value>, int32_t> &&
+              std::is_same_v<std::variant_alternative_t<Type::k_String - 1, Storage::Value>, std::string> &&
+              std::is_same_v<std::variant_alternative_t<Type::k_Quaternion - 1, Storage::Value>, glm::quat> &&
+              std::is_same_v<std::variant_alternative_t<Type::k_Vector3Int - 1, Storage::Value>, glm::ivec3> &&
+              std::variant_size_v<Storage::Value> == Type::k_Vector3Int);
+
+uint8_t TagOf(const Storage::Value& _value) { return static_cast<uint8_t>(_value.index() + 1); }
+
+template <class T> constexpr bool k_IsScalar =
+    std::is_same_v<T, int32_t> || std::is_same_v<T, float> || std::is_same_v<T, bool> || std::is_same_v<T, std::string>;
+
+// A vector type as its components (a rotation as x, y, z, w), and back.
+glm::vec4 Components(const glm::quat& _q) { return {_q.x, _q.y, _q.z, _q.w}; }
+template <class T> const T& Components(const T& _v) { return _v; }
+template <class T, class V> T FromComponents(const V& _v) {
+    if constexpr (std::is_same_v<T, glm::quat>) return glm::quat(_v.w, _v.x, _v.y, _v.z);
+    else return _v;
+}
+
+// The entry's field that holds the components of a vector type.
+glm::vec4& Parts(Entry& _e, float) { return _e.vector4Value; }
+glm::ivec3& Parts(Entry& _e, int32_t) { return _e.vectorIntValue; }
+const glm::vec4& Parts(const Entry& _e, float) { return _e.vector4Value; }
+const glm::ivec3& Parts(const Entry& _e, int32_t) { return _e.vectorIntValue; }
+
+template <class T> void Store(Entry& _e, const T& _value) {
+    if constexpr (std::is_same_v<T, int32_t>) _e.intValue = _value;
+    else if constexpr (std::is_same_v<T, float>) _e.floatValue = _value;
+    else if constexpr (std::is_same_v<T, bool>) _e.intValue = _value ? 1 : 0;
+    else if constexpr (std::is_same_v<T, std::string>) _e.stringValue = _value;
+    else {
+        const auto v = Components(_value);
+        using Component = typename decltype(v)::value_type;
+        auto& parts = Parts(_e, Component{});
+        parts = {};   // the components the type lacks are 0
+        for (glm::length_t i = 0; i < v.length(); ++i) parts[i] = v[i];
+    }
+}
+
+template <class T> T Take(const Entry& _e) {
+    if constexpr (std::is_same_v<T, int32_t>) return _e.intValue;
+    else if constexpr (std::is_same_v<T, float>) return _e.floatValue;
+    else if constexpr (std::is_same_v<T, bool>) return _e.intValue > 0;
+    else if constexpr (std::is_same_v<T, std::string>) return _e.stringValue;
+    else {
+        auto v = Components(T{});
+        using Component = typename decltype(v)::value_type;
+        const auto& parts = Parts(_e, Component{});
+        for (glm::length_t i = 0; i < v.length(); ++i) v[i] = parts[i];
+        return FromComponents<T>(v);
+    }
+}
+
+// The preferences: one per scalar (a bool as the integer 1 or 0), one per
+// vector component under the key + ".x", ".y", ".z", ".w".
+constexpr const char* k_Parts[] = {".x", ".y", ".z", ".w"};
+std::string Part(std::string_view _key, glm::length_t _i) { return std::string(_key) + k_Parts[_i]; }
+
+void SetPref(const std::string& _key, float _value) { engine::Prefs::SetFloat(_key, _value); }
+void SetPref(const std::string& _key, int32_t _value) { engine::Prefs::SetInt(_key, _value); }
+float GetPref(const std::string& _key, float _default) { return engine::Prefs::GetFloat(_key, _default); }
+int32_t GetPref(const std::string& _key, int32_t _default) { return engine::Prefs::GetInt(_key, _default); }
+
+template <class T> void ToPrefs(std::string_view _key, const T& _value) {
+    if constexpr (std::is_same_v<T, bool>) engine::Prefs::SetInt(_key, _value ? 1 : 0);
+    else if constexpr (std::is_same_v<T, std::string>) engine::Prefs::SetString(_key, _value);
+    else if constexpr (k_IsScalar<T>) SetPref(std::string(_key), _value);
+    else {
+        const auto v = Components(_value);
+        for (glm::length_t i = 0; i < v.length(); ++i) SetPref(Part(_key, i), v[i]);
+    }
+}
+
+template <class T> T FromPrefs(std::string_view _key, const T& _default) {
+    if constexpr (std::is_same_v<T, bool>) return engine::Prefs::GetInt(_key, _default ? 1 : 0) != 0;
+    else if constexpr (std::is_same_v<T, std::string>) return engine::Prefs::GetString(_key, _default);
+    else if constexpr (k_IsScalar<T>) return GetPref(std::string(_key), _default);
+    else {
+        auto v = Components(_default);
+        for (glm::length_t i = 0; i < v.length(); ++i) v[i] = GetPref(Part(_key, i), v[i]);
+        return FromComponents<T>(v);
+    }
+}
+
+// --- the stream ------------------------------------------------------------------------
 
 // One entry's value by its tag; false when the bytes run out.
 bool ReadValue(BinaryReader& _r, Entry& _e) {
@@ -101,83 +193,20 @@ int Storage::Data::FindEntry(std::string_view _key) const {
     return -1;
 }
 
-Storage::Data::Entry& Storage::Data::Put(std::string_view _key, uint8_t _type) {
+Storage::Value Storage::Data::GetValue(std::string_view _key, const Value& _default) {
+    const int index = FindEntry(_key);
+    if (index < 0) return _default;
+    const Entry& e = m_Entries[static_cast<size_t>(index)];
+    if (e.type != TagOf(_default)) return _default;
+    return std::visit([&e](const auto& _d) -> Value { return Take<std::decay_t<decltype(_d)>>(e); }, _default);
+}
+
+void Storage::Data::SetValue(std::string_view _key, const Value& _value) {
     const int index = FindEntry(_key);
     Entry& e = index >= 0 ? m_Entries[static_cast<size_t>(index)] : m_Entries.emplace_back();
     if (index < 0) e.key = std::string(_key);
-    e.type = _type;
-    return e;
-}
-
-const Storage::Data::Entry* Storage::Data::Get(std::string_view _key, uint8_t _type) const {
-    const int index = FindEntry(_key);
-    if (index < 0 || m_Entries[static_cast<size_t>(index)].type != _type) return nullptr;
-    return &m_Entries[static_cast<size_t>(index)];
-}
-
-void Storage::Data::SetInt(std::string_view _key, int32_t _value) { Put(_key, Type::k_Int).intValue = _value; }
-int32_t Storage::Data::GetInt(std::string_view _key, int32_t _default) {
-    const Entry* e = Get(_key, Type::k_Int);
-    return e ? e->intValue : _default;
-}
-void Storage::Data::SetFloat(std::string_view _key, float _value) { Put(_key, Type::k_Float).floatValue = _value; }
-float Storage::Data::GetFloat(std::string_view _key, float _default) {
-    const Entry* e = Get(_key, Type::k_Float);
-    return e ? e->floatValue : _default;
-}
-void Storage::Data::SetBool(std::string_view _key, bool _value) { Put(_key, Type::k_Bool).intValue = _value ? 1 : 0; }
-bool Storage::Data::GetBool(std::string_view _key, bool _default) {
-    const Entry* e = Get(_key, Type::k_Bool);
-    return e ? e->intValue > 0 : _default;
-}
-void Storage::Data::SetString(std::string_view _key, std::string_view _value) {
-    Put(_key, Type::k_String).stringValue = std::string(_value);
-}
-std::string Storage::Data::GetString(std::string_view _key, std::string_view _default) {
-    const Entry* e = Get(_key, Type::k_String);
-    return e ? e->stringValue : std::string(_default);
-}
-void Storage::Data::SetVector2(std::string_view _key, glm::vec2 _value) {
-    Put(_key, Type::k_Vector2).vector4Value = glm::vec4(_value, 0.0f, 0.0f);
-}
-glm::vec2 Storage::Data::GetVector2(std::string_view _key, glm::vec2 _default) {
-    const Entry* e = Get(_key, Type::k_Vector2);
-    return e ? glm::vec2(e->vector4Value) : _default;
-}
-void Storage::Data::SetVector3(std::string_view _key, glm::vec3 _value) {
-    Put(_key, Type::k_Vector3).vector4Value = glm::vec4(_value, 0.0f);
-}
-glm::vec3 Storage::Data::GetVector3(std::string_view _key, glm::vec3 _default) {
-    const Entry* e = Get(_key, Type::k_Vector3);
-    return e ? glm::vec3(e->vector4Value) : _default;
-}
-void Storage::Data::SetVector4(std::string_view _key, glm::vec4 _value) { Put(_key, Type::k_Vector4).vector4Value = _value; }
-glm::vec4 Storage::Data::GetVector4(std::string_view _key, glm::vec4 _default) {
-    const Entry* e = Get(_key, Type::k_Vector4);
-    return e ? e->vector4Value : _default;
-}
-void Storage::Data::SetQuaternion(std::string_view _key, glm::quat _value) {
-    Put(_key, Type::k_Quaternion).vector4Value = glm::vec4(_value.x, _value.y, _value.z, _value.w);
-}
-glm::quat Storage::Data::GetQuaternion(std::string_view _key, glm::quat _default) {
-    const Entry* e = Get(_key, Type::k_Quaternion);
-    if (!e) return _default;
-    const glm::vec4& v = e->vector4Value;
-    return glm::quat(v.w, v.x, v.y, v.z);
-}
-void Storage::Data::SetVector2Int(std::string_view _key, glm::ivec2 _value) {
-    Put(_key, Type::k_Vector2Int).vectorIntValue = glm::ivec3(_value, 0);
-}
-glm::ivec2 Storage::Data::GetVector2Int(std::string_view _key, glm::ivec2 _default) {
-    const Entry* e = Get(_key, Type::k_Vector2Int);
-    return e ? glm::ivec2(e->vectorIntValue) : _default;
-}
-void Storage::Data::SetVector3Int(std::string_view _key, glm::ivec3 _value) {
-    Put(_key, Type::k_Vector3Int).vectorIntValue = _value;
-}
-glm::ivec3 Storage::Data::GetVector3Int(std::string_view _key, glm::ivec3 _default) {
-    const Entry* e = Get(_key, Type::k_Vector3Int);
-    return e ? e->vectorIntValue : _default;
+    e.type = TagOf(_value);
+    std::visit([&e](const auto& _v) { Store(e, _v); }, _value);
 }
 
 void Storage::Data::DeleteKey(std::string_view _key) {
@@ -240,88 +269,12 @@ bool Storage::Data::LoadFromStream(std::span<const uint8_t> _stream) {
 
 // --- Storage::PassthroughData ---------------------------------------------------------
 
-namespace {
-
-std::string Part(std::string_view _key, const char* _suffix) { return std::string(_key) + _suffix; }
-constexpr const char* k_Parts[] = {".x", ".y", ".z", ".w"};
-
-template <int N>
-void SetFloats(std::string_view _key, const float (&_v)[N]) {
-    for (int i = 0; i < N; ++i) engine::Prefs::SetFloat(Part(_key, k_Parts[i]), _v[i]);
-}
-template <int N>
-void GetFloats(std::string_view _key, float (&_v)[N]) {
-    for (int i = 0; i < N; ++i) _v[i] = engine::Prefs::GetFloat(Part(_key, k_Parts[i]), _v[i]);
-}
-template <int N>
-void SetInts(std::string_view _key, const int (&_v)[N]) {
-    for (int i = 0; i < N; ++i) engine::Prefs::SetInt(Part(_key, k_Parts[i]), _v[i]);
-}
-template <int N>
-void GetInts(std::string_view _key, int (&_v)[N]) {
-    for (int i = 0; i < N; ++i) _v[i] = engine::Prefs::GetInt(Part(_key, k_Parts[i]), _v[i]);
+Storage::Value Storage::PassthroughData::GetValue(std::string_view _key, const Value& _default) {
+    return std::visit([_key](const auto& _d) -> Value { return FromPrefs(_key, _d); }, _default);
 }
 
-} // namespace
-
-float Storage::PassthroughData::GetFloat(std::string_view _key, float _default) { return engine::Prefs::GetFloat(_key, _default); }
-void Storage::PassthroughData::SetFloat(std::string_view _key, float _value) { engine::Prefs::SetFloat(_key, _value); }
-int32_t Storage::PassthroughData::GetInt(std::string_view _key, int32_t _default) { return engine::Prefs::GetInt(_key, _default); }
-void Storage::PassthroughData::SetInt(std::string_view _key, int32_t _value) { engine::Prefs::SetInt(_key, _value); }
-bool Storage::PassthroughData::GetBool(std::string_view _key, bool _default) {
-    return engine::Prefs::GetInt(_key, _default ? 1 : 0) != 0;
-}
-void Storage::PassthroughData::SetBool(std::string_view _key, bool _value) { engine::Prefs::SetInt(_key, _value ? 1 : 0); }
-std::string Storage::PassthroughData::GetString(std::string_view _key, std::string_view _default) {
-    return engine::Prefs::GetString(_key, _default);
-}
-void Storage::PassthroughData::SetString(std::string_view _key, std::string_view _value) {
-    engine::Prefs::SetString(_key, _value);
-}
-
-void Storage::PassthroughData::SetVector2(std::string_view _key, glm::vec2 _value) { SetFloats<2>(_key, {_value.x, _value.y}); }
-glm::vec2 Storage::PassthroughData::GetVector2(std::string_view _key, glm::vec2 _default) {
-    float v[2] = {_default.x, _default.y};
-    GetFloats(_key, v);
-    return {v[0], v[1]};
-}
-void Storage::PassthroughData::SetVector3(std::string_view _key, glm::vec3 _value) {
-    SetFloats<3>(_key, {_value.x, _value.y, _value.z});
-}
-glm::vec3 Storage::PassthroughData::GetVector3(std::string_view _key, glm::vec3 _default) {
-    float v[3] = {_default.x, _default.y, _default.z};
-    GetFloats(_key, v);
-    return {v[0], v[1], v[2]};
-}
-void Storage::PassthroughData::SetVector4(std::string_view _key, glm::vec4 _value) {
-    SetFloats<4>(_key, {_value.x, _value.y, _value.z, _value.w});
-}
-glm::vec4 Storage::PassthroughData::GetVector4(std::string_view _key, glm::vec4 _default) {
-    float v[4] = {_default.x, _default.y, _default.z, _default.w};
-    GetFloats(_key, v);
-    return {v[0], v[1], v[2], v[3]};
-}
-void Storage::PassthroughData::SetQuaternion(std::string_view _key, glm::quat _value) {
-    SetFloats<4>(_key, {_value.x, _value.y, _value.z, _value.w});
-}
-glm::quat Storage::PassthroughData::GetQuaternion(std::string_view _key, glm::quat _default) {
-    float v[4] = {_default.x, _default.y, _default.z, _default.w};
-    GetFloats(_key, v);
-    return glm::quat(v[3], v[0], v[1], v[2]);
-}
-void Storage::PassthroughData::SetVector2Int(std::string_view _key, glm::ivec2 _value) { SetInts<2>(_key, {_value.x, _value.y}); }
-glm::ivec2 Storage::PassthroughData::GetVector2Int(std::string_view _key, glm::ivec2 _default) {
-    int v[2] = {_default.x, _default.y};
-    GetInts(_key, v);
-    return {v[0], v[1]};
-}
-void Storage::PassthroughData::SetVector3Int(std::string_view _key, glm::ivec3 _value) {
-    SetInts<3>(_key, {_value.x, _value.y, _value.z});
-}
-glm::ivec3 Storage::PassthroughData::GetVector3Int(std::string_view _key, glm::ivec3 _default) {
-    int v[3] = {_default.x, _default.y, _default.z};
-    GetInts(_key, v);
-    return {v[0], v[1], v[2]};
+void Storage::PassthroughData::SetValue(std::string_view _key, const Value& _value) {
+    std::visit([_key](const auto& _v) { ToPrefs(_key, _v); }, _value);
 }
 
 bool Storage::PassthroughData::HasKey(std::string_view _key) { return engine::Prefs::HasKey(_key); }

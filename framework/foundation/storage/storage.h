@@ -6,9 +6,9 @@
 //     and read from a compact binary stream (Storage::IO);
 //   - pass-through: every value goes straight to the engine's preferences
 //     store (vectors as one preference per component, key + ".x", ".y", ...).
-// Keys compare without case (ASCII); an entry keeps the spelling of its first
-// Set. A getter returns the stored value only when the entry holds its own
-// type, else the default it was given.
+// Keys compare without case, beyond ASCII (CaseFold); an entry keeps the
+// spelling of its first Set. A getter returns the stored value only when the
+// entry holds its own type, else the default it was given.
 //
 //   Storage::SetInt("level", 3);
 //   std::vector<uint8_t> bytes;
@@ -26,6 +26,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -39,35 +41,54 @@ class Storage {
 public:
     Storage() = delete;
 
-    // The interface of a back end.
+    // Every type the store keeps, in the order of their stream tags: the
+    // alternative at index i is the type of tag i + 1 (k_Int 1 ... k_Vector3Int 10).
+    using Value = std::variant<int32_t, float, std::string, bool, glm::vec2, glm::vec3, glm::vec4, glm::quat,
+                               glm::ivec2, glm::ivec3>;
+
+    // The interface of a back end: one typed pair for every type of Value,
+    // and the system's operations by name as thin wrappers around it.
     class IData {
     public:
         virtual ~IData() = default;
-        [[nodiscard]] virtual glm::ivec2 GetVector2Int(std::string_view _key, glm::ivec2 _default) = 0;
-        virtual void SetVector2Int(std::string_view _key, glm::ivec2 _value) = 0;
-        [[nodiscard]] virtual glm::ivec3 GetVector3Int(std::string_view _key, glm::ivec3 _default) = 0;
-        virtual void SetVector3Int(std::string_view _key, glm::ivec3 _value) = 0;
-        [[nodiscard]] virtual glm::vec2 GetVector2(std::string_view _key, glm::vec2 _default) = 0;
-        virtual void SetVector2(std::string_view _key, glm::vec2 _value) = 0;
-        [[nodiscard]] virtual glm::vec3 GetVector3(std::string_view _key, glm::vec3 _default) = 0;
-        virtual void SetVector3(std::string_view _key, glm::vec3 _value) = 0;
-        [[nodiscard]] virtual glm::vec4 GetVector4(std::string_view _key, glm::vec4 _default) = 0;
-        virtual void SetVector4(std::string_view _key, glm::vec4 _value) = 0;
-        [[nodiscard]] virtual glm::quat GetQuaternion(std::string_view _key, glm::quat _default) = 0;
-        virtual void SetQuaternion(std::string_view _key, glm::quat _value) = 0;
-        [[nodiscard]] virtual float GetFloat(std::string_view _key, float _default) = 0;
-        virtual void SetFloat(std::string_view _key, float _value) = 0;
-        virtual void SetInt(std::string_view _key, int32_t _value) = 0;
-        [[nodiscard]] virtual int32_t GetInt(std::string_view _key, int32_t _default) = 0;
-        virtual void SetBool(std::string_view _key, bool _value) = 0;
-        [[nodiscard]] virtual bool GetBool(std::string_view _key, bool _default) = 0;
-        virtual void SetString(std::string_view _key, std::string_view _value) = 0;
-        [[nodiscard]] virtual std::string GetString(std::string_view _key, std::string_view _default) = 0;
+        // The value under `_key` when it holds the type of `_default`, else `_default`.
+        [[nodiscard]] virtual Value GetValue(std::string_view _key, const Value& _default) = 0;
+        virtual void SetValue(std::string_view _key, const Value& _value) = 0;
         [[nodiscard]] virtual bool HasKey(std::string_view _key) = 0;
         virtual void DeleteKey(std::string_view _key) = 0;
         // True when the stream was taken in; false leaves the contents as they were.
         virtual bool LoadFromStream(std::span<const uint8_t> _stream) = 0;
         virtual void SaveToStream(std::vector<uint8_t>& _stream) = 0;
+
+        template <class T> [[nodiscard]] T Get(std::string_view _key, T _default) {
+            return std::get<T>(GetValue(_key, Value(std::in_place_type<T>, std::move(_default))));
+        }
+        template <class T> void Set(std::string_view _key, T _value) {
+            SetValue(_key, Value(std::in_place_type<T>, std::move(_value)));
+        }
+
+        [[nodiscard]] glm::ivec2 GetVector2Int(std::string_view _key, glm::ivec2 _default) { return Get(_key, _default); }
+        void SetVector2Int(std::string_view _key, glm::ivec2 _value) { Set(_key, _value); }
+        [[nodiscard]] glm::ivec3 GetVector3Int(std::string_view _key, glm::ivec3 _default) { return Get(_key, _default); }
+        void SetVector3Int(std::string_view _key, glm::ivec3 _value) { Set(_key, _value); }
+        [[nodiscard]] glm::vec2 GetVector2(std::string_view _key, glm::vec2 _default) { return Get(_key, _default); }
+        void SetVector2(std::string_view _key, glm::vec2 _value) { Set(_key, _value); }
+        [[nodiscard]] glm::vec3 GetVector3(std::string_view _key, glm::vec3 _default) { return Get(_key, _default); }
+        void SetVector3(std::string_view _key, glm::vec3 _value) { Set(_key, _value); }
+        [[nodiscard]] glm::vec4 GetVector4(std::string_view _key, glm::vec4 _default) { return Get(_key, _default); }
+        void SetVector4(std::string_view _key, glm::vec4 _value) { Set(_key, _value); }
+        [[nodiscard]] glm::quat GetQuaternion(std::string_view _key, glm::quat _default) { return Get(_key, _default); }
+        void SetQuaternion(std::string_view _key, glm::quat _value) { Set(_key, _value); }
+        [[nodiscard]] float GetFloat(std::string_view _key, float _default) { return Get(_key, _default); }
+        void SetFloat(std::string_view _key, float _value) { Set(_key, _value); }
+        void SetInt(std::string_view _key, int32_t _value) { Set(_key, _value); }
+        [[nodiscard]] int32_t GetInt(std::string_view _key, int32_t _default) { return Get(_key, _default); }
+        void SetBool(std::string_view _key, bool _value) { Set(_key, _value); }
+        [[nodiscard]] bool GetBool(std::string_view _key, bool _default) { return Get(_key, _default); }
+        void SetString(std::string_view _key, std::string_view _value) { Set(_key, std::string(_value)); }
+        [[nodiscard]] std::string GetString(std::string_view _key, std::string_view _default) {
+            return Get(_key, std::string(_default));
+        }
     };
 
     // The in-memory back end.
@@ -96,26 +117,10 @@ public:
             glm::ivec3 vectorIntValue{0};         // k_Vector2Int (z 0), k_Vector3Int
         };
 
-        [[nodiscard]] glm::ivec2 GetVector2Int(std::string_view _key, glm::ivec2 _default) override;
-        void SetVector2Int(std::string_view _key, glm::ivec2 _value) override;
-        [[nodiscard]] glm::ivec3 GetVector3Int(std::string_view _key, glm::ivec3 _default) override;
-        void SetVector3Int(std::string_view _key, glm::ivec3 _value) override;
-        [[nodiscard]] glm::vec2 GetVector2(std::string_view _key, glm::vec2 _default) override;
-        void SetVector2(std::string_view _key, glm::vec2 _value) override;
-        [[nodiscard]] glm::vec3 GetVector3(std::string_view _key, glm::vec3 _default) override;
-        void SetVector3(std::string_view _key, glm::vec3 _value) override;
-        [[nodiscard]] glm::vec4 GetVector4(std::string_view _key, glm::vec4 _default) override;
-        void SetVector4(std::string_view _key, glm::vec4 _value) override;
-        [[nodiscard]] glm::quat GetQuaternion(std::string_view _key, glm::quat _default) override;
-        void SetQuaternion(std::string_view _key, glm::quat _value) override;
-        [[nodiscard]] float GetFloat(std::string_view _key, float _default) override;
-        void SetFloat(std::string_view _key, float _value) override;
-        void SetInt(std::string_view _key, int32_t _value) override;
-        [[nodiscard]] int32_t GetInt(std::string_view _key, int32_t _default) override;
-        void SetBool(std::string_view _key, bool _value) override;
-        [[nodiscard]] bool GetBool(std::string_view _key, bool _default) override;
-        void SetString(std::string_view _key, std::string_view _value) override;
-        [[nodiscard]] std::string GetString(std::string_view _key, std::string_view _default) override;
+        // A setter retags the entry and writes its own fields (the others keep
+        // what they held); a getter answers only for an entry of its own tag.
+        [[nodiscard]] Value GetValue(std::string_view _key, const Value& _default) override;
+        void SetValue(std::string_view _key, const Value& _value) override;
         [[nodiscard]] bool HasKey(std::string_view _key) override { return FindEntry(_key) >= 0; }
         void DeleteKey(std::string_view _key) override;
         bool LoadFromStream(std::span<const uint8_t> _stream) override;
@@ -126,37 +131,14 @@ public:
         [[nodiscard]] int FindEntry(std::string_view _key) const;
 
     private:
-        // The entry for `_key`, appended when new, retagged as `_type`.
-        Entry& Put(std::string_view _key, uint8_t _type);
-        // The entry for `_key` when it holds `_type`, else null.
-        [[nodiscard]] const Entry* Get(std::string_view _key, uint8_t _type) const;
-
         std::vector<Entry> m_Entries;
     };
 
     // The pass-through back end: the engine's preferences store.
     class PassthroughData final : public IData {
     public:
-        [[nodiscard]] glm::ivec2 GetVector2Int(std::string_view _key, glm::ivec2 _default) override;
-        void SetVector2Int(std::string_view _key, glm::ivec2 _value) override;
-        [[nodiscard]] glm::ivec3 GetVector3Int(std::string_view _key, glm::ivec3 _default) override;
-        void SetVector3Int(std::string_view _key, glm::ivec3 _value) override;
-        [[nodiscard]] glm::vec2 GetVector2(std::string_view _key, glm::vec2 _default) override;
-        void SetVector2(std::string_view _key, glm::vec2 _value) override;
-        [[nodiscard]] glm::vec3 GetVector3(std::string_view _key, glm::vec3 _default) override;
-        void SetVector3(std::string_view _key, glm::vec3 _value) override;
-        [[nodiscard]] glm::vec4 GetVector4(std::string_view _key, glm::vec4 _default) override;
-        void SetVector4(std::string_view _key, glm::vec4 _value) override;
-        [[nodiscard]] glm::quat GetQuaternion(std::string_view _key, glm::quat _default) override;
-        void SetQuaternion(std::string_view _key, glm::quat _value) override;
-        [[nodiscard]] float GetFloat(std::string_view _key, float _default) override;
-        void SetFloat(std::string_view _key, float _value) override;
-        void SetInt(std::string_view _key, int32_t _value) override;
-        [[nodiscard]] int32_t GetInt(std::string_view _key, int32_t _default) override;
-        void SetBool(std::string_view _key, bool _value) override;
-        [[nodiscard]] bool GetBool(std::string_view _key, bool _default) override;
-        void SetString(std::string_view _key, std::string_view _value) override;
-        [[nodiscard]] std::string GetString(std::string_view _key, std::string_view _default) override;
+        [[nodiscard]] Value GetValue(std::string_view _key, const Value& _default) override;
+        void SetValue(std::string_view _key, const Value& _value) override;
         [[nodiscard]] bool HasKey(std::string_view _key) override;   // the key itself, not vector parts
         void DeleteKey(std::string_view _key) override;
         bool LoadFromStream(std::span<const uint8_t>) override { return true; }   // nothing to take in

@@ -78,4 +78,18 @@ TEST(Permissions, ResetDropsPendingRequestsAndState) {
     EXPECT_EQ(answer, true);   // the scripted refusal is gone too
 }
 
+TEST(Permissions, GrantingStorageWriteAlsoGrantsRead) {
+    const std::string write = "android.permission.WRITE_EXTERNAL_STORAGE";
+    const std::string read = "android.permission.READ_EXTERNAL_STORAGE";
+    engine::Permissions::Request(write, nullptr);
+    EXPECT_FALSE(engine::Permissions::Has(read));
+    engine::StepFrame(1.0f / 60);
+    EXPECT_TRUE(engine::Permissions::Has(write));
+    EXPECT_TRUE(engine::Permissions::Has(read));
+
+    engine::Permissions::SetGranted(read, false);
+    engine::Permissions::SetGranted("android.permission.CAMERA", true);
+    EXPECT_FALSE(engine::Permissions::Has(read));
+}
+
 } // namespace

@@ -8,13 +8,15 @@
 #include "engine/core/log.h"
 #include "engine/image/image.h"
 #include "engine/image/texture.h"
+#include "engine/storage/files.h"
 
-// The writer, private to this test, makes fixtures in the formats the engine
-// itself never writes (JPEG, grey PNG).
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#include <stb/stb_image_write.h>
+// libjpeg's header needs size_t and FILE declared before it.
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+#include <png.h>
 
 namespace {
 
@@ -27,23 +29,85 @@ engine::Image Checker() {
     return image;
 }
 
-void Append(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<uint8_t>*>(context);
-    out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+// A scan script for a progressive picture of three components in which every
+// AC coefficient is sent alone and refined twice: 568 scans in all.
+std::vector<jpeg_scan_info> ManyScans() {
+    std::vector<jpeg_scan_info> scans;
+    scans.push_back({3, {0, 1, 2, 0}, 0, 0, 0, 0});
+    for (int pass = 0; pass < 3; ++pass) {
+        const int ah = pass == 0 ? 0 : 3 - pass;
+        const int al = 2 - pass;
+        for (int c = 0; c < 3; ++c) {
+            for (int k = 1; k < 64; ++k) scans.push_back({1, {c, 0, 0, 0}, k, k, ah, al});
+        }
+    }
+    return scans;
 }
 
-std::vector<uint8_t> SolidJpeg(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
+enum class JpegKind { Baseline, Progressive, ManyScans };
+
+// A picture of one colour, written by the JPEG library (the engine itself only reads JPEG).
+std::vector<uint8_t> SolidJpeg(int width, int height, uint8_t r, uint8_t g, uint8_t b,
+                               JpegKind kind = JpegKind::Baseline) {
     std::vector<uint8_t> rgb;
     for (int i = 0; i < width * height; ++i) rgb.insert(rgb.end(), {r, g, b});
-    std::vector<uint8_t> out;
-    stbi_write_jpg_to_func(Append, &out, width, height, 3, rgb.data(), 95);
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr errors{};
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_CreateCompress(&encoder, JPEG_LIB_VERSION, sizeof(encoder));
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&encoder, &buffer, &size);
+    encoder.image_width = static_cast<JDIMENSION>(width);
+    encoder.image_height = static_cast<JDIMENSION>(height);
+    encoder.input_components = 3;
+    encoder.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_quality(&encoder, 95, TRUE);
+    const std::vector<jpeg_scan_info> scans = ManyScans();
+    if (kind == JpegKind::Progressive) jpeg_simple_progression(&encoder);
+    if (kind == JpegKind::ManyScans) {
+        encoder.scan_info = scans.data();
+        encoder.num_scans = static_cast<int>(scans.size());
+    }
+    jpeg_start_compress(&encoder, TRUE);
+    while (encoder.next_scanline < encoder.image_height) {
+        JSAMPROW row = rgb.data() + static_cast<size_t>(encoder.next_scanline) * static_cast<size_t>(width) * 3;
+        jpeg_write_scanlines(&encoder, &row, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    std::vector<uint8_t> out(buffer, buffer + size);
+    std::free(buffer);
     return out;
 }
 
+// A one-pixel grey PNG (the engine itself only writes RGBA).
 std::vector<uint8_t> GreyPng(uint8_t level) {
-    std::vector<uint8_t> out;
-    stbi_write_png_to_func(Append, &out, 1, 1, 1, &level, 1);
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = 1;
+    png.height = 1;
+    png.format = PNG_FORMAT_GRAY;
+    std::vector<uint8_t> out(256);
+    png_alloc_size_t size = out.size();
+    if (!png_image_write_to_memory(&png, out.data(), &size, 0, &level, 0, nullptr)) return {};
+    out.resize(size);
     return out;
+}
+
+// The picture's width and height in its frame header (after FF C0 or FF C2), big-endian.
+void ForgeJpegSize(std::vector<uint8_t>& jpeg, uint16_t width, uint16_t height) {
+    for (size_t i = 0; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
+            jpeg[i + 5] = static_cast<uint8_t>(height >> 8);
+            jpeg[i + 6] = static_cast<uint8_t>(height & 0xFF);
+            jpeg[i + 7] = static_cast<uint8_t>(width >> 8);
+            jpeg[i + 8] = static_cast<uint8_t>(width & 0xFF);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no frame header";
 }
 
 TEST(Image, PngRoundTripKeepsEveryPixel) {
@@ -63,21 +127,27 @@ TEST(Image, OtherLayoutsArriveAsRgba) {
     ASSERT_TRUE(grey.has_value());
     EXPECT_EQ(grey->pixels, (std::vector<uint8_t>{77, 77, 77, 255}));
 
-    const auto jpeg = engine::DecodeImage(SolidJpeg(16, 8, 200, 40, 90));
-    ASSERT_TRUE(jpeg.has_value());
-    EXPECT_EQ(jpeg->width, 16);
-    EXPECT_EQ(jpeg->height, 8);
-    ASSERT_TRUE(jpeg->IsValid());
-    // Lossy: close to the colour, fully opaque.
-    EXPECT_NEAR(jpeg->pixels[0], 200, 6);
-    EXPECT_NEAR(jpeg->pixels[1], 40, 6);
-    EXPECT_NEAR(jpeg->pixels[2], 90, 6);
-    EXPECT_EQ(jpeg->pixels[3], 255);
+    for (JpegKind kind : {JpegKind::Baseline, JpegKind::Progressive}) {
+        const auto jpeg = engine::DecodeImage(SolidJpeg(16, 8, 200, 40, 90, kind));
+        ASSERT_TRUE(jpeg.has_value());
+        EXPECT_EQ(jpeg->width, 16);
+        EXPECT_EQ(jpeg->height, 8);
+        ASSERT_TRUE(jpeg->IsValid());
+        // Lossy: close to the colour, fully opaque.
+        EXPECT_NEAR(jpeg->pixels[0], 200, 6);
+        EXPECT_NEAR(jpeg->pixels[1], 40, 6);
+        EXPECT_NEAR(jpeg->pixels[2], 90, 6);
+        EXPECT_EQ(jpeg->pixels[3], 255);
+    }
 }
 
 TEST(Image, DamagedBytesFailWithALogLine) {
     const std::vector<uint8_t> png = engine::EncodePng(Checker());
     const std::vector<uint8_t> jpeg = SolidJpeg(16, 16, 1, 2, 3);
+    std::vector<uint8_t> wideJpeg = jpeg;
+    ForgeJpegSize(wideJpeg, 5000, 16);
+    std::vector<uint8_t> flatJpeg = jpeg;
+    ForgeJpegSize(flatJpeg, 16, 0);
 
     std::vector<uint8_t> huge = png;   // IHDR width at bytes 16-19, big-endian
     huge[16] = 0x00;
@@ -99,6 +169,10 @@ TEST(Image, DamagedBytesFailWithALogLine) {
         {"png 65536 pixels wide", huge},
         {"png 0 pixels wide", zeroWide},
         {"jpeg cut after its header", std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 200)},
+        {"jpeg cut in its data", std::vector<uint8_t>(jpeg.begin(), jpeg.end() - 10)},
+        {"jpeg 5000 pixels wide", wideJpeg},
+        {"jpeg 0 pixels high", flatJpeg},
+        {"jpeg of 568 scans", SolidJpeg(8, 8, 1, 2, 3, JpegKind::ManyScans)},
         {"gif", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0}},
         // a Huffman table declaring 300 codes, after fill bytes: more than a table holds
         {"jpeg with an oversized Huffman table",
@@ -108,6 +182,21 @@ TEST(Image, DamagedBytesFailWithALogLine) {
         SCOPED_TRACE(c.what);
         engine::Log::Clear();
         EXPECT_FALSE(engine::DecodeImage(c.bytes).has_value());
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "Image: cannot decode the picture"));
+    }
+}
+
+// Crafted to reach an undefined shift in the entropy decoder of the decoder
+// used before; under the sanitizers any finding stops the test.
+TEST(Image, CraftedJpegIsDecodedOrRefusedCleanly) {
+    const auto bytes = engine::Files::ReadAllBytes(std::string(PARK_FUZZ_CORPUS) +
+                                                   "/image_decode/crafted-jpeg-entropy-shift.jpg");
+    ASSERT_TRUE(bytes.has_value());
+    engine::Log::Clear();
+    const auto image = engine::DecodeImage(*bytes);
+    if (image) {
+        EXPECT_TRUE(image->IsValid());
+    } else {
         EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "Image: cannot decode the picture"));
     }
 }

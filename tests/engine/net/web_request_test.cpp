@@ -157,6 +157,29 @@ TEST(WebRequest, TimeoutEndsAnUnansweredRequest) {
     EXPECT_EQ(server.Received().size(), 1u);
 }
 
+TEST(WebRequest, BodiesPastTheCapFailAndKeepNothing) {
+    const std::string limit(1000, 'a');
+    const std::string over(1001, 'b');
+    LocalHttpServer server([&](const LocalHttpServer::Request& r) {
+        return Answer(200, "OK", r.target == "/over" ? over : limit);
+    });
+    ASSERT_TRUE(server.IsRunning());
+
+    auto fits = engine::WebRequest::Get(server.Url("/limit"));
+    fits->maxBytes = 1000;
+    fits->Send();
+    auto tooLarge = engine::WebRequest::Get(server.Url("/over"));
+    tooLarge->maxBytes = 1000;
+    tooLarge->Send();
+    ASSERT_TRUE(Finish(fits));
+    ASSERT_TRUE(Finish(tooLarge));
+
+    EXPECT_EQ(fits->Error(), "");
+    EXPECT_EQ(fits->Text(), limit);
+    EXPECT_EQ(tooLarge->Error(), "Answer larger than 1000 bytes");
+    EXPECT_TRUE(tooLarge->Bytes().empty());
+}
+
 TEST(WebRequest, OnlyHttpAddressesGoOut) {
     struct Case {
         const char* url;

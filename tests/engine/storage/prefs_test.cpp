@@ -18,6 +18,7 @@
 #include "engine/core/world.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "tests/engine/support/raw_sqlite.h"
 #include "tests/engine/support/scoped_env.h"
 #include "tests/engine/support/temp_folder.h"
 
@@ -63,6 +64,45 @@ TEST(Prefs, MissingKeyAndOtherTypeGiveTheDefault) {
     Prefs::SetFloat("k", 0.25f);
     EXPECT_EQ(Prefs::GetString("k", "d"), "d");
     EXPECT_EQ(Prefs::GetFloat("k"), 0.25f);
+}
+
+// The type of a stored value is the Get that reads it; a row of the file that
+// no Get reads (written by other code or damaged) is told apart from text.
+TEST(Prefs, TypeOfNamesTheGetThatReadsTheValue) {
+    testing_support::TempFolder folder;
+    const std::string path = folder / "prefs.sqlite";
+    ASSERT_TRUE(Prefs::Open(path));
+    Prefs::SetInt("int", 1);
+    Prefs::SetFloat("float", 1.5f);
+    Prefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    Prefs::SetString("text", "a");
+    Prefs::Close();
+    ASSERT_TRUE(testing_support::ExecSql(path, "INSERT INTO prefs (key, type, value) VALUES "
+                                               "('blob text', 2, x'41'), ('null text', 2, NULL), "
+                                               "('blob int', 0, x'41'), ('huge int', 0, 9999999999), "
+                                               "('text float', 1, 'x'), ('unknown type', 9, 'a')"));
+    ASSERT_TRUE(Prefs::Open(path));
+
+    using Type = Prefs::Type;
+    struct Case { const char* key; Type type; };
+    const Case cases[] = {
+        {"missing", Type::None},         {"int", Type::Int},
+        {"float", Type::Float},          {"nan", Type::Float},
+        {"text", Type::String},          {"blob text", Type::String},
+        {"null text", Type::Unreadable}, {"blob int", Type::Unreadable},
+        {"huge int", Type::Unreadable},  {"text float", Type::Unreadable},
+        {"unknown type", Type::Unreadable},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Prefs::TypeOf(c.key), c.type) << c.key;
+        // An unreadable value reads as every default.
+        if (c.type == Type::Unreadable) {
+            EXPECT_EQ(Prefs::GetInt(c.key, 3), 3) << c.key;
+            EXPECT_EQ(Prefs::GetFloat(c.key, 3.0f), 3.0f) << c.key;
+            EXPECT_EQ(Prefs::GetString(c.key, "d"), "d") << c.key;
+        }
+    }
+    EXPECT_EQ(Prefs::GetString("blob text"), "A");
 }
 
 TEST(Prefs, HasDeleteAndDeleteAll) {
@@ -189,6 +229,40 @@ TEST(Prefs, UnusableFileLogsAndFallsBackToMemory) {
         EXPECT_EQ(Prefs::GetInt("after"), 2);
     }
     EXPECT_EQ(engine::Files::ReadAllText(garbage), junk);   // left as it was
+}
+
+// A database of another program, given as the store, is refused before
+// anything in it changes: no table added, no journal mode switched.
+TEST(Prefs, ForeignDatabaseIsRefusedUnchanged) {
+    struct Case { const char* what; const char* sql; };
+    const Case cases[] = {
+        {"a prefs table of other columns", "CREATE TABLE prefs (k, v); INSERT INTO prefs VALUES ('a', 1)"},
+        {"other tables only", "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)"},
+        {"the store's table beside another",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value); CREATE TABLE extra (x)"},
+        {"a view", "CREATE VIEW answers AS SELECT 42"},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        const std::string path = folder / "foreign.sqlite";
+        ASSERT_TRUE(testing_support::ExecSql(path, c.sql)) << c.what;
+        const auto before = engine::Files::ReadAllBytes(path);
+        ASSERT_TRUE(before.has_value());
+        engine::Log::Clear();
+
+        EXPECT_FALSE(Prefs::Open(path)) << c.what;
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "not a preferences store")) << c.what;
+        EXPECT_EQ(Prefs::Name(), ":memory:") << c.what;
+        Prefs::SetInt("after", 1);   // goes to the in-memory store
+        Prefs::Close();
+        EXPECT_EQ(engine::Files::ReadAllBytes(path), before) << c.what;
+        EXPECT_EQ(testing_support::QuerySql(path, "PRAGMA journal_mode"), "delete") << c.what;
+        EXPECT_FALSE(std::filesystem::exists(path + "-wal")) << c.what;
+    }
+    // An empty file is a new store.
+    testing_support::TempFolder folder;
+    ASSERT_TRUE(engine::Files::WriteAllText(folder / "new.sqlite", ""));
+    EXPECT_TRUE(Prefs::Open(folder / "new.sqlite"));
 }
 
 TEST(Prefs, ResetWorldStartsAFreshMemoryStore) {

@@ -37,6 +37,9 @@ TEST(ZzzStringTest, Replace) {
              Case{"abc", "b", "", kExact, "ac"},
              Case{"", "a", "b", kExact, ""},
              Case{"abc", "", "x", kExact, "abc"},
+             Case{"Äpfel und ÄPFEL", "äpfel", "Birnen", kIgnore, "Birnen und Birnen"},
+             // the capital takes three bytes, the small letter two: the match's own length goes
+             Case{"x\u2C6Fy-\u0250", "\u0250", "-", kIgnore, "x-y--"},
          }) {
         EXPECT_EQ(ZzzString::Replace(c.s, c.old, c.replacement, c.comparison), c.expected)
             << c.s << " / " << c.old << " -> " << c.replacement;
@@ -57,6 +60,8 @@ TEST(WildcardTest, Matches) {
              Case{"*.txt", "notes.txt.bak", false, false, false},
              Case{"a?c", "abc", false, false, true},
              Case{"a?c", "ac", false, false, false},
+             Case{"?pfel", "Äpfel", false, false, true},      // one letter of two bytes
+             Case{"Ä*", "äpfel", true, false, true},
              Case{"*", "", false, false, true},
              Case{"", "", false, false, true},
              Case{"", "a", false, false, false},

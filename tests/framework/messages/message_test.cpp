@@ -1,6 +1,7 @@
 #include "framework/foundation/messages/message.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,53 @@ TEST(MessageTest, ResetSentByAReceiverLetsTheRunningWalkFinish) {
     log.clear();
     Message::Send(Ping{});
     EXPECT_TRUE(log.empty());
+}
+
+// A reset replaces the ordinary list while it is being walked; the walk goes
+// on over the old list, and a receiver destroyed after the reset must leave
+// that list too (a call would be a use after free under the sanitizers).
+TEST(MessageTest, ReceiverDestroyedAfterAResetMidWalkIsNotCalled) {
+    struct Case {
+        const char* what;
+        const char* destroys;    // destroys "gone" when served
+        const char* nests;       // sends a second Ping when served ("" none)
+        Log expected;
+    };
+    // The permanent p comes first; then the ordinary c, b and gone, newest first.
+    // c sends the reset.
+    const Case cases[] = {
+        {"the receiver that reset destroys it", "c", "", {"p", "c", "b"}},
+        {"a later receiver destroys it", "b", "", {"p", "c", "b"}},
+        {"destroyed in a nested send of the new lists", "p", "b", {"p", "c", "b", "p"}},
+    };
+    for (const Case& c : cases) {
+        engine::RunResets();
+        Log log;
+        auto gone = std::make_unique<Recorder>("gone", &log);
+        Recorder p("p", &log), b("b", &log), first("c", &log);
+        Message::PermanentSubscribe<Ping>(&p);
+        Message::Subscribe<Ping>(gone.get());
+        Message::Subscribe<Ping>(&b);
+        Message::Subscribe<Ping>(&first);
+        bool reset = false;
+        bool nested = false;
+        for (Recorder* r : {&p, &b, &first}) {
+            r->onPing = [&c, &gone, &reset, &nested, r] {
+                if (r->name == "c") {
+                    Message::Send(ResetMessageSystemMessage{});
+                    reset = true;
+                }
+                if (r->name == c.nests && !nested) {
+                    nested = true;
+                    Message::Send(Ping{});
+                }
+                if (r->name == c.destroys && reset) gone.reset();
+            };
+        }
+        Message::Send(Ping{});
+        EXPECT_EQ(log, c.expected) << c.what;
+        EXPECT_EQ(gone, nullptr) << c.what;
+    }
 }
 
 TEST(MessageTest, WorldResetForgetsEveryType) {

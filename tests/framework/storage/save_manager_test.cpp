@@ -1,5 +1,8 @@
 #include "framework/foundation/storage/save_manager.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -103,6 +106,47 @@ TEST_F(SaveFileTest, SavingReplacesTheOldFileWhole) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         EXPECT_EQ(entry.path().filename(), "slot.save");   // no temporary file left behind
     }
+}
+
+// A process that died between writing a save and renaming it left its
+// temporary file; the next save or load of that name removes it, and only it.
+TEST_F(SaveFileTest, LeftoverOfAnInterruptedSaveIsRemoved) {
+    fs::create_directories(folder);
+    const std::string target = (folder / "slot.save").string();
+    // A writer that dies before its rename, as a killed game would.
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        std::ofstream(target + ".tmp" + std::to_string(::getpid()) + "_0") << "half a save";
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    const std::string dead = std::to_string(writer);
+    const std::string leftover = "slot.save.tmp" + dead + "_0";
+    ASSERT_TRUE(fs::exists(folder / leftover));
+    const std::vector<std::string> kept = {
+        "slot.save.tmp" + std::to_string(::getpid()) + "_3",   // a write of this process may be running
+        "other.save.tmp" + dead + "_0",                         // another name's
+        "slot.save.tmp" + dead + "_x",                          // not a temporary name
+        "slot.save.tmp_0",
+    };
+
+    struct Case { const char* what; bool save; };
+    for (const Case c : {Case{"save", true}, Case{"load", false}}) {
+        if (!fs::exists(folder / leftover)) std::ofstream(folder / leftover) << "half a save";
+        for (const std::string& name : kept) std::ofstream(folder / name) << "x";
+        engine::Log::Clear();
+        if (c.save) {
+            EXPECT_TRUE(standalone.Save("slot", Bytes{1})) << c.what;
+        } else {
+            (void)standalone.Load("slot");
+        }
+        EXPECT_FALSE(fs::exists(folder / leftover)) << c.what;
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "left by a write that was cut off")) << c.what;
+        for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << c.what << ": " << name;
+    }
+    EXPECT_EQ(standalone.Load("slot"), (Bytes{1}));
 }
 
 TEST_F(SaveFileTest, ComponentChoosesTheFileBackEndAndIsKept) {

@@ -38,6 +38,47 @@ TEST(StorageTest, GettersAnswerOnlyForTheirOwnType) {
     EXPECT_EQ(Storage::GetVector3Int("v", glm::ivec3(1)), glm::ivec3(1));
 }
 
+// Every type through both back ends: what is set comes back, a missing key
+// gives the default, and the preferences hold integer vectors as integers.
+TEST(StorageTest, EveryTypeRoundTripsInBothBackEnds) {
+    const glm::quat q(0.5f, -0.5f, 0.25f, 0.75f);
+    for (bool passThrough : {false, true}) {
+        SCOPED_TRACE(passThrough ? "pass-through" : "in memory");
+        Storage::SetPassThrough(passThrough);
+        Storage::SetInt("i", -7);
+        Storage::SetFloat("f", 2.5f);
+        Storage::SetString("s", "Grüße");
+        Storage::SetBool("b", true);
+        Storage::SetVector2("v2", {1, 2});
+        Storage::SetVector3("v3", {1, 2, 3});
+        Storage::SetVector4("v4", {1, 2, 3, 4});
+        Storage::SetQuaternion("q", q);
+        Storage::SetVector2Int("i2", {-1, 2});
+        Storage::SetVector3Int("i3", {-1, 2, -3});
+
+        EXPECT_EQ(Storage::GetInt("i"), -7);
+        EXPECT_EQ(Storage::GetFloat("f"), 2.5f);
+        EXPECT_EQ(Storage::GetString("s"), "Grüße");
+        EXPECT_TRUE(Storage::GetBool("b"));
+        EXPECT_EQ(Storage::GetVector2("v2"), glm::vec2(1, 2));
+        EXPECT_EQ(Storage::GetVector3("v3"), glm::vec3(1, 2, 3));
+        EXPECT_EQ(Storage::GetVector4("v4"), glm::vec4(1, 2, 3, 4));
+        EXPECT_EQ(Storage::GetQuaternion("q"), q);
+        EXPECT_EQ(Storage::GetVector2Int("i2"), glm::ivec2(-1, 2));
+        EXPECT_EQ(Storage::GetVector3Int("i3"), glm::ivec3(-1, 2, -3));
+
+        EXPECT_EQ(Storage::GetInt("none", 4), 4);
+        EXPECT_EQ(Storage::GetString("none", "d"), "d");
+        EXPECT_FALSE(Storage::GetBool("none"));
+        EXPECT_EQ(Storage::GetQuaternion("none", q), q);
+        EXPECT_EQ(Storage::GetVector3Int("none", {7, 8, 9}), glm::ivec3(7, 8, 9));
+    }
+    EXPECT_EQ(engine::Prefs::GetInt("i3.z", 0), -3);
+    EXPECT_EQ(engine::Prefs::GetFloat("q.x", 0.0f), q.x);
+    EXPECT_EQ(engine::Prefs::GetFloat("q.w", 0.0f), q.w);
+    EXPECT_EQ(engine::Prefs::GetInt("b", 0), 1);
+}
+
 TEST(StorageTest, KeysIgnoreCaseAndKeepTheirFirstSpelling) {
     Storage::SetString("Name", "a");
     Storage::SetString("NAME", "b");

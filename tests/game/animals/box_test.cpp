@@ -2,6 +2,8 @@
 // adding animals, routing dropped items and choosing where the animal goes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "game/animals/box_dirt.h"
 #include "game/animals/box_position.h"
@@ -18,6 +20,14 @@ protected:
         box->RemoveAnimal();
         Frame();
         return box;
+    }
+
+    // The slots without the scene's nightly bonuses, so a case sets only its own.
+    static void ClearBonuses(AnimalBox* _box) {
+        for (auto& slot : _box->equipments) {
+            slot->healthBonus = slot->wellnessBonus = 0.0f;
+            slot->weightBonusOverweight = slot->weightBonusUnderweight = 0.0f;
+        }
     }
 
     static void SweepAll(AnimalBox* _box) {
@@ -186,6 +196,7 @@ TEST_F(BoxTest, SlotBonusesApplyAtNightTowardsTheIdealWeight) {
         engine::ResetWorld();
         SetUp();
         Animal* animal = Occupied(AnimalType::deer);
+        ClearBonuses(animal->box());
         BoxEquipment* sleep = animal->box()->GetEquipment(BoxEquipmentType::sleep);
         sleep->weightBonusOverweight = c.overweight;
         sleep->weightBonusUnderweight = c.underweight;
@@ -195,6 +206,58 @@ TEST_F(BoxTest, SlotBonusesApplyAtNightTowardsTheIdealWeight) {
         animal->box()->OnDayFinished();
         EXPECT_NEAR(animal->weight(), c.expected, 1e-5f) << c.weight;
         EXPECT_NEAR(animal->health(), 0.6f, 1e-5f);
+    }
+}
+
+// The bonus follows the slot's own switch: while the camera is elsewhere the
+// house interior is hidden, and its boxes still get their night.
+TEST_F(BoxTest, SlotBonusesApplyWhileTheHouseIsHidden) {
+    struct Case { const char* what; bool houseShown; bool slotOn; float health; };
+    const Case cases[] = {
+        {"house shown", true, true, 0.6f},
+        {"house hidden", false, true, 0.6f},
+        {"slot switched off", true, false, 0.5f},
+        {"slot switched off in a hidden house", false, false, 0.5f},
+    };
+    for (const Case& c : cases) {
+        engine::ResetWorld();
+        SetUp();
+        Animal* animal = Occupied(AnimalType::deer);
+        AnimalBox* box = animal->box();
+        ClearBonuses(box);
+        BoxEquipment* sleep = box->GetEquipment(BoxEquipmentType::sleep);
+        sleep->healthBonus = 0.1f;
+        sleep->GetObject().SetActive(c.slotOn);
+        park->GetHouse(AnimalType::deer)->contentObject->SetActive(c.houseShown);
+        ASSERT_EQ(sleep->GetObject().ActiveInHierarchy(), c.houseShown && c.slotOn) << c.what;
+        animal->health(0.5f);
+        box->OnDayFinished();
+        EXPECT_NEAR(animal->health(), c.health, 1e-5f) << c.what;
+    }
+}
+
+// As the park is built, the bed and the decoration place carry nightly
+// bonuses: a night in such a box ends better than in a box without them.
+TEST_F(BoxTest, BedAndDecorationPlacesOfTheParkGiveNightlyBonuses) {
+    struct Case { const char* what; float weight; };
+    const Case cases[] = {{"overweight", 0.9f}, {"underweight", 0.2f}};
+    for (const Case& c : cases) {
+        engine::ResetWorld();
+        SetUp();
+        AnimalBox* equipped = Box(AnimalType::deer, 0);
+        AnimalBox* bare = Box(AnimalType::deer, 1);
+        ClearBonuses(bare);
+        for (AnimalBox* box : {equipped, bare}) {
+            AnimalInfo info = Record(AnimalType::deer);
+            info.weight = c.weight;
+            ASSERT_TRUE(box->AddAnimal(info));
+            box->OnDayFinished();
+        }
+        const Animal& rested = *equipped->animal;
+        const Animal& plain = *bare->animal;
+        EXPECT_GT(rested.wellness(), plain.wellness()) << c.what;
+        EXPECT_LT(std::abs(rested.weight() - 0.5f), std::abs(plain.weight() - 0.5f)) << c.what;
+        EXPECT_EQ(rested.health(), plain.health()) << c.what;
     }
 }
 

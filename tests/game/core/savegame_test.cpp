@@ -10,6 +10,8 @@
 #include "engine/storage/prefs.h"
 #include "game/core/rc4.h"
 #include "game/core/savegame.h"
+#include "tests/engine/support/raw_sqlite.h"
+#include "tests/engine/support/temp_folder.h"
 #include "tests/game/core/save_blocks.h"
 
 namespace {
@@ -41,6 +43,17 @@ protected:
         if (has) engine::Prefs::SetString(Savegame::prefsKey, stored);
         if (version != -1) engine::Prefs::SetInt(Savegame::prefsKeyVersion, version);
         savegame = NewSavegame();
+    }
+
+    // Entering play loads and fails: nothing handed out, the reason logged, and
+    // the save that follows refused.
+    static void StartAndFailToLoad(const TestBlock& _block, const char* _logged, const char* _what) {
+        EXPECT_TRUE(Savegame::StartGame()) << _what;
+        EXPECT_FALSE(Savegame::loaded) << _what;
+        EXPECT_TRUE(_block.received.empty()) << _what;
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, _logged)) << _what;
+        Savegame::Save();
+        EXPECT_TRUE(engine::Log::Contains("NO SAVE, CAUSE NOT LOADED!!!")) << _what;
     }
 
     Savegame* savegame = nullptr;
@@ -157,18 +170,54 @@ TEST_F(SavegameTest, DamagedStoreFailsTheLoadAndKeepsTheStoredText) {
         engine::Prefs::SetString(Savegame::prefsKey, c.stored);
         NextRun();
         TestBlock* block = TestBlock::Create(1, "new data");
-
-        EXPECT_TRUE(Savegame::StartGame()) << c.what;
-        EXPECT_FALSE(Savegame::loaded) << c.what;
-        EXPECT_TRUE(block->received.empty()) << c.what;
-        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, c.logged)) << c.what;
-
-        Savegame::Save();
-        EXPECT_TRUE(engine::Log::Contains("NO SAVE, CAUSE NOT LOADED!!!")) << c.what;
+        StartAndFailToLoad(*block, c.logged, c.what);
         EXPECT_EQ(engine::Prefs::GetString(Savegame::prefsKey), c.stored) << c.what;
         // Not retried on a later entry into play either.
         EXPECT_FALSE(Savegame::StartGame()) << c.what;
         EXPECT_TRUE(block->received.empty()) << c.what;
+    }
+}
+
+// A stored save that cannot be read counts as a failed load, whatever the
+// damage: the park is never replaced by a new game.
+TEST_F(SavegameTest, UnreadableStoredSaveIsKept) {
+    const std::string good = RC4::Encrypt(Key(), "1\na|b\n");
+    const std::string otherKey = RC4::Encrypt("not the key of this build", "1\na|b\n2\n4|120.5\n");
+    ASSERT_EQ(RC4::Decrypt(Key(), otherKey).value().find('\n'), std::string::npos);   // noise without a block
+
+    struct Case {
+        const char* what;
+        std::string row;       // type and value of the stored "saveData" row
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"an integer", "0, 7", "is not a text"},
+        {"a real", "1, 1.5", "is not a text"},
+        {"a null", "2, NULL", "is not a text"},
+        {"a blob under the integer type", "0, CAST('" + good + "' AS BLOB)", "is not a text"},
+        {"a text under an unknown type", "9, '" + good + "'", "is not a text"},
+        {"an empty text", "2, ''", "holds no block"},
+        {"a text without a block", "2, '" + RC4::Encrypt(Key(), "no block in here") + "'", "holds no block"},
+        {"a save read with another key", "2, '" + otherKey + "'", "holds no block"},
+    };
+    for (const Case& c : cases) {
+        engine::ResetWorld();
+        engine::Log::SetEcho(false);
+        testing_support::TempFolder folder;
+        const std::string path = folder / "prefs.sqlite";
+        ASSERT_TRUE(engine::Prefs::Open(path));
+        engine::Prefs::Close();
+        ASSERT_TRUE(testing_support::ExecSql(
+            path, "INSERT INTO prefs (key, type, value) VALUES ('saveData', " + c.row + "), ('saveDataVersion', 0, 50)"));
+        const std::string row = "SELECT type || '|' || typeof(value) || '|' || hex(value) FROM prefs WHERE key = 'saveData'";
+        const std::string before = testing_support::QuerySql(path, row);
+        ASSERT_FALSE(before.empty()) << c.what;
+        ASSERT_TRUE(engine::Prefs::Open(path)) << c.what;
+
+        savegame = NewSavegame();
+        StartAndFailToLoad(*TestBlock::Create(1, "new game"), c.logged, c.what);
+        engine::Prefs::Close();
+        EXPECT_EQ(testing_support::QuerySql(path, row), before) << c.what;
     }
 }
 
