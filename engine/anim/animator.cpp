@@ -39,6 +39,8 @@ void Animator::SetController(AnimatorControllerRef controller) {
         for (auto& list : behaviours_) {
             for (auto& behaviour : list) retired_.push_back(std::move(behaviour));
         }
+        // The evaluation under way still reads the old controller.
+        retiredControllers_.push_back(controller_);
     }
     controller_ = std::move(controller);
     values_.clear();
@@ -243,7 +245,6 @@ void Animator::Update() {
 
 void Animator::Evaluate(float deltaTime) {
     if (!controller_ || controller_->states.empty()) return;
-    const AnimatorControllerRef keep = controller_;    // a callback may replace it
     ++evaluating_;
     [&] {
         if (!ApplyRequest()) return;
@@ -260,7 +261,10 @@ void Animator::Evaluate(float deltaTime) {
         }
         TakeTransition();
     }();
-    if (--evaluating_ == 0) retired_.clear();
+    if (--evaluating_ == 0) {
+        retired_.clear();
+        retiredControllers_.clear();
+    }
 }
 
 bool Animator::ApplyRequest() {

@@ -167,6 +167,7 @@ private:
     uint64_t generation_ = 0;                                          // bumps on SetController / ResetState
     int evaluating_ = 0;                                               // > 0 inside Evaluate
     std::vector<std::unique_ptr<StateMachineBehaviour>> retired_;      // replaced during Evaluate, freed after it
+    std::vector<AnimatorControllerRef> retiredControllers_;            // the same for controllers
 };
 
 template <class T>

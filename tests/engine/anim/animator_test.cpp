@@ -336,7 +336,7 @@ TEST_F(AnimatorTest, ReplacingTheControllerFromANotificationIsSafe) {
     auto replacement = TwoStates();
     auto c = std::make_shared<engine::AnimatorController>();
     c->AddState("swap").AddBehaviour<Swapper>([replacement](Swapper& s) { s.replacement = replacement; });
-    engine::Animator* a = Make(c);
+    engine::Animator* a = Make(std::move(c));   // the animator holds the only reference
     a->Evaluate(0.1f);
     EXPECT_EQ(a->Controller(), replacement);
     a->Evaluate(0.1f);
@@ -344,9 +344,23 @@ TEST_F(AnimatorTest, ReplacingTheControllerFromANotificationIsSafe) {
     EXPECT_EQ(Trace(), (std::vector<std::string>{"enter a"}));
 }
 
-} // namespace
-
-namespace {
+TEST_F(AnimatorTest, ReplacingTheControllerFromAClipEventIsSafe) {
+    // The animator holds the only reference to the controller and its clip,
+    // and a second receiver still reads the event's name after the first
+    // replaced the controller.
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddState("s", MakeClip("s", 1.0f, false, {engine::MakeEvent(0.1f, "OnSwap")}));
+    engine::Animator* a = Make(std::move(c));
+    auto replacement = TwoStates();
+    log->Receive("OnSwap", [a, replacement] { a->SetController(replacement); });
+    auto* second = a->GetObject().AddComponent<EventLog>();
+    second->Listen("OnSwap");
+    a->Evaluate(0.2f);
+    EXPECT_EQ(a->Controller(), replacement);
+    EXPECT_EQ(second->Count("OnSwap:"), 1);
+    a->Evaluate(0.1f);
+    EXPECT_EQ(Current(a), "a");
+}
 
 TEST_F(AnimatorTest, TransitionsFollowTheControllerTakenLast) {
     // The same names at other places: states and parameters in another order.
