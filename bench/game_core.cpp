@@ -38,15 +38,21 @@ void StartWorld() {
     engine::Prefs::OpenInMemory();
 }
 
+// The shipped start of a later run (the intro played before), up to the
+// park's start screen.
+bool StartShippedGame(engine::HeadlessHost& _host) {
+    StartWorld();
+    engine::Prefs::SetInt("IntroPlayed", 1);
+    LaunchGame();
+    return _host.RunUntil([] { return Game::state == Game::GameState::start; }, 120);
+}
+
 // The park in play, as the shipped game starts it, with the first `_animals`
 // boxes occupied (house order) and every other box empty and clean.
-engine::HeadlessHost StartParkInPlay(int _animals) {
-    StartWorld();
-    LaunchGame();
-    engine::HeadlessHost host;
-    host.RunFrames(2);
+bool StartParkInPlay(engine::HeadlessHost& _host, int _animals) {
+    if (!StartShippedGame(_host)) return false;
     Game::SetNextState(Game::GameState::ingame);
-    host.RunFrames(2);
+    if (!_host.RunUntil([] { return Game::state == Game::GameState::ingame; }, 10)) return false;
     ParkManager* park = ParkManager::instance;
     const std::vector<AnimalBox*> boxes = park->AllBoxes();
     for (AnimalBox* box : boxes) {
@@ -62,16 +68,15 @@ engine::HeadlessHost StartParkInPlay(int _animals) {
         boxes[static_cast<size_t>(i)]->AddAnimal(info);
     }
     // Destroyed animals go, new ones start and the first walks begin.
-    host.RunFrames(30);
-    return host;
+    _host.RunFrames(30);
+    return park->GetNumAnimals() == _animals;
 }
 
 // One frame of the park in play with 0, 12 and 48 (every box) animals.
 void BM_ParkFrame(benchmark::State& _state) {
-    const int animals = static_cast<int>(_state.range(0));
-    engine::HeadlessHost host = StartParkInPlay(animals);
-    if (ParkManager::instance->GetNumAnimals() != animals) {
-        _state.SkipWithError("the park did not take every animal");
+    engine::HeadlessHost host;
+    if (!StartParkInPlay(host, static_cast<int>(_state.range(0)))) {
+        _state.SkipWithError("the park did not start in play with every animal");
         return;
     }
     for (auto _ : _state) {
@@ -81,13 +86,14 @@ void BM_ParkFrame(benchmark::State& _state) {
 }
 BENCHMARK(BM_ParkFrame)->ArgName("animals")->Arg(0)->Arg(12)->Arg(48)->Unit(benchmark::kMicrosecond);
 
-// The headless frame loop as app/park runs it: the shipped start, the start
-// screen. items_per_second is the frame rate.
+// The headless frame loop as app/park runs it on a later run: the park's
+// start screen. items_per_second is the frame rate.
 void BM_HeadlessParkFrames(benchmark::State& _state) {
-    StartWorld();
-    LaunchGame();
     engine::HeadlessHost host;
-    host.RunFrames(2);
+    if (!StartShippedGame(host)) {
+        _state.SkipWithError("the shipped start did not reach the start screen");
+        return;
+    }
     for (auto _ : _state) {
         host.RunFrame();
         engine::Log::Clear();
