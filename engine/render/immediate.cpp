@@ -41,9 +41,10 @@ gui::WorldBatch NewBatch() {
     return batch;
 }
 
+// A batch without vertices draws nothing and is not recorded.
 void Close() {
     if (!S().open) return;
-    gui::RecordWorld(std::move(*S().open));
+    if (!S().open->vertices.empty()) gui::RecordWorld(std::move(*S().open));
     S().open.reset();
 }
 

@@ -42,7 +42,7 @@ public:
     static void SetPass(const MaterialRef& material);
 
     // primitive lists: Begin, colours and vertices, End (vertices outside a
-    // batch: error line, dropped)
+    // batch: error line, dropped; a batch without vertices is not recorded)
     static void Begin(gui::PrimitiveMode mode);
     static void SetColor(const Color& color);
     static void Vertex(const glm::vec3& position);
