@@ -34,6 +34,7 @@ void RegisterGameScenes();
 void LaunchGame();
 
 // The park scene's builder: the Game object (audio source and sound table,
-// GUI scaling, screen overlay, flying coins), the Savegame object, the main
-// camera and the particle templates.
+// GUI scaling, screen overlay, flying coins), the Savegame object, the camera
+// with its control, the item bar, the box touch handling and the particle
+// templates.
 void BuildParkScene();

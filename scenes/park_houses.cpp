@@ -20,7 +20,9 @@
 #include "game/animals/box_position.h"
 #include "game/animals/item_data.h"
 #include "game/park/animal_house.h"
+#include "game/interaction/camera_target.h"
 #include "game/park/park_manager.h"
+#include "scenes/park_interaction.h"
 
 namespace {
 
@@ -113,6 +115,8 @@ void RegisterBabies(AnimalType _type) {
         root->SetLayer(kPickableLayer);
         AddBoxCollider(root, {0.6f, 0.4f, 0.6f}, {0.0f, 0.2f, 0.0f});
         AddRenderer(root, name, name);
+        // Where the camera watches them from.
+        AddCameraPose("CamPosition", &root->GetTransform(), {0.0f, 2.0f, -2.5f}, {0.0f, 0.2f, 0.0f}, 45.0f);
         return root;
     });
 }
@@ -151,6 +155,16 @@ BoxEquipment* AddSlot(engine::Object* _box, std::string _name, glm::vec3 _local,
     }
     if (_type != BoxEquipmentType::bucket) {
         slot->itemBox = AddItemBox(o, {1.2f, 0.6f, 1.2f}, {0.0f, 0.3f, 0.0f});
+    } else {
+        // The spade drops litter here; the bucket is shown only while there is litter to sweep.
+        engine::Object* receiver = Child(o, "TrashReceiver", glm::vec3(0.0f));
+        receiver->SetLayer(kItemReceiverLayer);
+        AddBoxCollider(receiver, {1.0f, 1.0f, 1.0f}, {0.0f, 0.5f, 0.0f});
+    }
+    if (_type == BoxEquipmentType::sleep || _type == BoxEquipmentType::deco) {
+        // Beds and toys answer a tap; bowls and the tray do not.
+        o->SetLayer(kPickableLayer);
+        AddBoxCollider(o, {1.0f, 0.3f, 1.0f}, {0.0f, 0.15f, 0.0f});
     }
     if (_type == BoxEquipmentType::water || _type == BoxEquipmentType::food) {
         // Only a placed bowl glows, so the tray has none.
@@ -222,9 +236,17 @@ AnimalBox* BuildBox(engine::Object* _house, AnimalType _type, int _index, const 
     box->clipboard = Child(o, "Clipboard", {2.6f, 1.0f, -2.4f});
     box->clipboard->SetLayer(kPickableLayer);
     AddBoxCollider(box->clipboard.Get(), {0.4f, 0.5f, 0.1f});
-    box->waterHose = Child(o, "WaterHose", {-2.6f, 0.0f, -2.4f});
+    AddRenderer(box->clipboard.Get(), "clipboard", "clipboard");
+    // Held at hip height, so that it points down at the floor.
+    box->waterHose = Child(o, "WaterHose", {-2.6f, 1.2f, -2.4f});
     box->waterHose->SetActive(false);
     box->todoMarker = Child(o, "TodoMarker", {0.0f, 3.0f, 0.0f});
+
+    engine::Transform* at = &o->GetTransform();
+    box->camPosition = AddCameraPose("CamPosition", at, {0.0f, 7.0f, -6.0f}, glm::vec3(0.0f), 60.0f);
+    box->camStrokePosition = AddCameraPose("CamStrokePosition", at, {0.0f, 2.5f, -4.5f}, {0.0f, 0.4f, -1.5f}, 45.0f);
+    // Only its x and z count: the free camera keeps its overview height.
+    box->camPositionLeave = AddCameraPose("CamPositionLeave", at, {0.0f, 14.0f, -16.0f}, glm::vec3(0.0f), 60.0f);
     return box;
 }
 
@@ -342,6 +364,10 @@ void BuildParkHouses(ParkManager& _park) {
         auto* house = o->AddComponent<AnimalHouse>();
         house->animalType = type;
         house->contentObject = Child(o, "Interior", {0.0f, 0.0f, 0.0f});
+        // In front of the middle box.
+        const glm::vec3 middle{kBoxSpacing * static_cast<float>(kBoxesPerHouse - 1) / 2.0f, 0.0f, 0.0f};
+        house->camPosition =
+            AddCameraPose("CamPosition", &o->GetTransform(), middle + glm::vec3(0.0f, 14.0f, -16.0f), middle, 60.0f);
         for (int b = 0; b < kBoxesPerHouse; ++b) {
             house->boxes.emplace_back(BuildBox(house->contentObject.Get(), type, b, charge));
         }

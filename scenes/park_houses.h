@@ -14,12 +14,15 @@
 // One house per kind that can be delivered (squirrel to otter), each with
 // kBoxesPerHouse boxes: ready position and further positions, newborn spot,
 // water, food, litter, sleep and decoration slots, trash bucket, dirt
-// patches, litter piles, clipboard, hose and to-do marker.
+// patches, litter piles, clipboard, hose and to-do marker, and the camera
+// poses in front of each house and in each box (the box, the stroking
+// close-up, leaving); newborns carry the pose they are watched from.
 //
 // Layers (game/core/park_layers.h): boxes, animals, the clipboard and
-// newborns are "pickable"; every slot and every animal has a drop receiver on
-// "item_reciever", off until an item it accepts is dragged; dirt patches lie
-// on "dirt", litter piles on "litter".
+// newborns, beds and toys are "pickable"; every slot and every animal has a
+// drop receiver on "item_reciever", off until an item it accepts is dragged,
+// and the trash bucket one that is always on; dirt patches lie on "dirt",
+// litter piles on "litter".
 #pragma once
 
 #include <string>

@@ -4,14 +4,22 @@
 #include "engine/core/application.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/input/drag_recognizer.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "game/core/game.h"
 #include "game/animals/animal_data.h"
 #include "game/core/savegame.h"
 #include "scenes/park_houses.h"
+#include "game/park/day_manager.h"
 #include "game/park/park_manager.h"
+#include "game/progress/action_counter.h"
+#include "game/progress/analytics_manager.h"
+#include "game/progress/progress.h"
+#include "scenes/delivery_vehicle.h"
+#include "scenes/progress_tables.h"
 #include "scenes/game_scenes.h"
+#include "scenes/park_interaction.h"
 #include "scenes/shell_services.h"
 #include "shell/crosspromo/crosspromo_wrapper.h"
 #include "engine/gui/font.h"
@@ -23,8 +31,12 @@
 
 namespace {
 
-// Block ids of the park's save text: stable across versions.
+// Block ids of the park's save text: stable across versions. The item bar
+// (2), the tutorial (5) and the decoration shop (7) have theirs reserved.
 constexpr int kParkManagerSaveId = 1;
+constexpr int kDayManagerSaveId = 3;
+constexpr int kProgressSaveId = 4;
+constexpr int kActionCounterSaveId = 6;
 
 // The interface sounds: one entry per type; coins has two variants.
 std::vector<Game::SoundInfo> ParkSounds() {
@@ -47,6 +59,42 @@ std::vector<Game::SoundInfo> ParkSounds() {
     };
 }
 
+engine::gui::GuiStyle Sized(float _width, float _height, engine::gui::RectOffset _margin) {
+    engine::gui::GuiStyle style;
+    style.fixedWidth = _width;
+    style.fixedHeight = _height;
+    style.margin = _margin;
+    return style;
+}
+
+// The achievements window: the banner on top, then one row per entry with its
+// title, its coins and, for open stages, a progress bar.
+void StyleAchievementsWindow(ActionCounter& _window) {
+    using engine::gui::TextAnchor;
+    _window.styleBanner = Sized(600.0f, 120.0f, {0, 0, 20, 10});
+    _window.styleBannerLabel = Sized(200.0f, 30.0f, {0, 12, 8, 0});
+    _window.styleBannerLabel.alignment = TextAnchor::MiddleRight;
+    _window.styleBannerLabelShadow = _window.styleBannerLabel;
+    _window.styleBannerLabelShadow.normal.textColor = engine::Color::Black();
+    _window.styleProgress = Sized(480.0f, 18.0f, {110, 0, 62, 0});
+    const char* backgrounds[] = {"achievement_open", "achievement_reached", "achievement_collected", ""};
+    for (size_t i = 0; i < _window.stylesBG.size(); ++i) {
+        engine::gui::GuiStyle& row = _window.stylesBG[i];
+        row = Sized(700.0f, 90.0f, {0, 0, 10, 10});
+        row.normal.background = backgrounds[i];
+        row.padding = {110, 130, 34, 8};
+        row.alignment = TextAnchor::UpperLeft;
+        row.font = engine::LoadFont("editor_standard");
+    }
+    _window.stylesBG[1].hover.background = _window.stylesBG[1].active.background = "achievement_reached_pressed";
+    _window.styleMoney = Sized(110.0f, 40.0f, {580, 0, 25, 0});
+    _window.styleMoney.alignment = TextAnchor::MiddleCenter;
+    _window.styleMoney.font = engine::LoadFont("editor_counter");
+    _window.styleTitle = Sized(460.0f, 28.0f, {110, 0, 6, 0});
+    _window.styleTitle.font = engine::LoadFont("editor_bold");
+    _window.texProgressBar = "achievement_progress";
+}
+
 void RegisterParticleTemplates() {
     for (std::string_view name : kParkParticleEffects) {
         engine::RegisterPrefab(std::string(name), [name] {
@@ -64,11 +112,7 @@ void RegisterParticleTemplates() {
 void BuildParkScene() {
     RegisterParticleTemplates();
 
-    engine::Object* cameraObject = engine::CreateObject("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->GetTransform().SetPosition({0.0f, 12.0f, -14.0f});
-    cameraObject->GetTransform().LookAt({0.0f, 0.0f, 0.0f});
-    cameraObject->AddComponent<engine::Camera>();
+    engine::Camera* camera = BuildParkCamera();
 
     // Before Game: the remote log collects the lines Game writes when it is created.
     CrossPromoWrapper* crossPromoWrapper = BuildShellServices();
@@ -77,6 +121,7 @@ void BuildParkScene() {
     // the flying coin numbers.
     engine::Object* gameObject = engine::CreateObject("Game");
     gameObject->AddComponent<GuiScaling>();
+    gameObject->AddComponent<AnalyticsManager>();
     gameObject->AddComponent<engine::AudioSource>();
     gameObject->AddComponent<ScreenOverlay>();
     auto* flyingMoney = gameObject->AddComponent<FlyingMoney>();
@@ -99,10 +144,44 @@ void BuildParkScene() {
     engine::CreateObject("FocusManager")->AddComponent<FocusManager>();
 
     // The park model: the catalogue, then the houses with their boxes.
-    auto* park = engine::CreateObject("ParkManager")->AddComponent<ParkManager>();
+    engine::Object* parkObject = engine::CreateObject("ParkManager");
+    parkObject->AddComponent<engine::AudioSource>();
+    auto* park = parkObject->AddComponent<ParkManager>();
     park->saveId = kParkManagerSaveId;
+    RegisterDeliveryVehicle();
+    park->transporterTemplate = std::string(kDeliveryVehiclePrefab);
+    park->soundZoo = engine::LoadAudioClip("adoption_request", 1.5f);
+    park->soundTransporter = engine::LoadAudioClip("transporter_horn", 1.2f);
     engine::CreateObject("AnimalData")->AddComponent<AnimalData>();
     BuildParkHouses(*park);
+    // The camera, the item bar and the box touch handling.
+    BuildParkInteraction(*camera);
+
+    // The day, the experience and the action statistics with the achievements window.
+    auto* day = engine::CreateObject("DayManager")->AddComponent<DayManager>();
+    day->saveId = kDayManagerSaveId;
+    day->animalDelayMin = 20.0f;
+    day->animalDelayMax = 45.0f;
+
+    engine::Object* progressObject = engine::CreateObject("Progress");
+    progressObject->AddComponent<engine::AudioSource>();
+    auto* progress = progressObject->AddComponent<Progress>();
+    progress->saveId = kProgressSaveId;
+    progress->soundXP = engine::LoadAudioClip("xp_gain", 0.5f);
+    progress->styleStar = Sized(160.0f, 48.0f, {});
+    progress->styleStar.alignment = engine::gui::TextAnchor::MiddleCenter;
+    progress->styleStar.fontSize = 40;
+
+    engine::Object* achievementsObject = engine::CreateObject("ActionCounter");
+    achievementsObject->AddComponent<engine::DragRecognizer>();
+    achievementsObject->AddComponent<engine::AudioSource>();
+    auto* counter = achievementsObject->AddComponent<ActionCounter>();
+    counter->saveId = kActionCounterSaveId;
+    counter->actions = BuildExperienceTable();
+    counter->achievements = BuildAchievements();
+    counter->adoptionGold = BuildAdoptionGold();
+    counter->soundAchievement = engine::LoadAudioClip("achievement_new", 1.0f);
+    StyleAchievementsWindow(*counter);
 
     engine::Object* saveObject = engine::CreateObject("Savegame");
     saveObject->AddComponent<Savegame>();

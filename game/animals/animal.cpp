@@ -12,7 +12,10 @@
 #include "game/animals/animal_renderer.h"
 #include "game/animals/box_position.h"
 #include "game/animals/item_data.h"
+#include "game/interaction/cam_control.h"
+#include "game/interaction/inventory.h"
 #include "game/park/park_manager.h"
+#include "game/progress/action_counter.h"
 
 namespace {
 
@@ -129,13 +132,19 @@ bool Animal::OnItem(const ItemData& _item) {
         AddWeight(_item.weightBonus);
         AddWellness(factor * _item.wellnessBonus);
         if (animator_) animator_->SetTrigger("feed");
+        if (ActionCounter* counter = ActionCounter::instance) counter->OnAction(ActionType::giveSnack, type, factor);
         SetBusy();
         return true;
     }
     if (_item.IsMedication() && numMedication_ == 0 && AnimalData::instance &&
         AnimalData::instance->IsRightMedication(affliction_, _item.type)) {
         numMedication_ += 1;
-        AddHealth(_item.healthBonus);
+        const bool healed = AddHealth(_item.healthBonus);
+        if (ActionCounter* counter = ActionCounter::instance) {
+            if (healed) counter->OnAction(ActionType::heal, type);
+            counter->OnAction(ActionType::giveMedication, type);
+            if (rare) counter->OnAction(ActionType::giveMedicationRare, type);
+        }
         if (particlesOnHeal) particlesOnHeal->Play();
         return true;
     }
@@ -162,6 +171,7 @@ void Animal::GiveRightMedicine() {
 
 void Animal::OnStroke(bool _strokeMode, bool _stroking) {
     if (animator_) animator_->SetBool("stroke", _stroking);
+    Inventory::Show(!_strokeMode);
     if (engine::ParticleSystem* sparkle = particlesOnStroke.Get()) {
         if (_strokeMode && _stroking) {
             sparkle->Play();
@@ -169,10 +179,16 @@ void Animal::OnStroke(bool _strokeMode, bool _stroking) {
             sparkle->Stop();
         }
     }
+    const AnimalBox* b = box();
     if (_strokeMode) {
         SetBusy();
+        // A paused stroke repeats this every frame; a new flight each time would never arrive.
+        if (CamControl::state != CamState::stroke) {
+            CamControl::SetState(CamState::stroke, b ? b->camStrokePosition.Get() : nullptr);
+        }
     } else {
         busy_ = false;
+        CamControl::SetState(CamState::box, b ? b->camPosition.Get() : nullptr);
     }
 }
 
@@ -244,6 +260,7 @@ void Animal::SetBox(AnimalBox* _box) {
 void Animal::SetBusy() {
     if (!IsPlayerInBox()) return;
     busy_ = true;
+    Inventory::Show(false);
 }
 
 bool Animal::OnEnter() {
@@ -284,6 +301,7 @@ void Animal::OnActionFinished(bool _idle) {
     if (busy_ && _idle && target_ && target_.Get() == b->readyPosition.Get()) return;
     if (IsPlayerInBox()) {
         if (targetAction_ == AnimalActionType::ready) {
+            Inventory::Show(true);
             busy_ = false;
         } else {
             SetTarget(b->readyPosition.Get());
@@ -376,7 +394,10 @@ void Animal::Update() {
             PlaceAt(targetPos_, targetRot_);
             if (animator_) animator_->SetBool("moving", false);
             idleCounter_ = engine::Random::Range(4.0f, 7.0f);
-            if (targetAction_ == AnimalActionType::ready) busy_ = false;
+            if (targetAction_ == AnimalActionType::ready) {
+                busy_ = false;
+                if (IsPlayerInBox()) Inventory::Show(true);
+            }
         } else {
             GetTransform().SetPosition(startPos_ + (targetPos_ - startPos_) * (moveCounter_ / moveDuration_));
         }

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/layers.h"
 #include "engine/render/camera.h"
 #include "game/animals/animal.h"
 #include "game/animals/animal_data.h"
@@ -12,7 +12,12 @@
 #include "game/animals/box_equipment.h"
 #include "game/animals/box_position.h"
 #include "game/animals/item_data.h"
+#include "game/interaction/box_interaction.h"
+#include "game/interaction/cam_control.h"
+#include "game/interaction/click_ray_cast.h"
+#include "game/interaction/inventory.h"
 #include "game/park/park_manager.h"
+#include "game/progress/action_counter.h"
 
 void AnimalBox::Start() {
     if (equipments.empty()) {
@@ -60,6 +65,7 @@ void AnimalBox::UpdateVisibilities() {
         if (!slot) continue;
         slot->GetObject().SetActive(slot.Get() == litter_.Get() || occupied || cleaned_);
     }
+    if (IsPlayerInBox() && !occupied && cleaned_) Inventory::Show(true);
 }
 
 void AnimalBox::SetCleaned(bool _cleaned) {
@@ -135,6 +141,7 @@ void AnimalBox::RemoveAnimal() {
         for (auto& slot : equipments) {
             if (slot) slot->SetCharge(0);
         }
+        if (IsPlayerInBox()) BoxInteraction::OnAnimalRemoved();
     }
     if (babies_) engine::Destroy(babies_.Get());
     babies_ = nullptr;
@@ -152,6 +159,7 @@ void AnimalBox::Reset() {
 void AnimalBox::OnEnter() {
     // Touches must reach what is inside the box.
     if (auto* own = GetComponent<engine::Collider>()) own->SetEnabled(false);
+    CamControl::EnableScrolling(false);
     if (animal) animal->OnEnter();
     UpdateVisibilities();
     if (todoMarker) todoMarker->SetActive(false);
@@ -159,7 +167,7 @@ void AnimalBox::OnEnter() {
 
 void AnimalBox::OnLeave() {
     if (auto* own = GetComponent<engine::Collider>()) own->SetEnabled(true);
-    if (waterHose) waterHose->SetActive(false);
+    ShowHose(false);
     OnItemDrop();
     UpdateVisibilities();
 }
@@ -176,13 +184,9 @@ void AnimalBox::OnItemDrop() { OnItemDrag(nullptr); }
 bool AnimalBox::OnItemDrop(const ItemData* _item, const glm::vec2& _screenPosition) {
     bool result = false;
     engine::Object* hit = nullptr;
-    if (const engine::Camera* camera = engine::Camera::Main()) {
-        // Whole pixels, as the finger reports them.
-        const glm::vec2 pixel = glm::floor(_screenPosition);
-        engine::RaycastHit rayHit;
-        if (engine::Physics::Raycast(camera->ScreenPointToRay(pixel), kItemDropRange, itemDropLayer, rayHit)) {
-            hit = rayHit.GetObject();
-        }
+    if (engine::Camera::Main()) {
+        const glm::ivec2 pixel = ClickRayCast::WholePixels(_screenPosition);
+        hit = ClickRayCast::GetObjectUnderPoint(pixel.x, pixel.y, itemDropLayer);
     } else {
         engine::Log::Error("AnimalBox: OnItemDrop without a main camera");
     }
@@ -249,6 +253,7 @@ bool AnimalBox::OnLitterRemoved() {
     }
     if (litter_) litter_->SetEnabled(true);
     UpdateVisibilities();
+    if (ActionCounter* counter = ActionCounter::instance) counter->OnAction(ActionType::sweepBox, animalType);
     return true;
 }
 
@@ -260,6 +265,7 @@ bool AnimalBox::OnCleaned() {
         if (pile) pile->Restore(true);
     }
     SetCleaned(true);
+    if (ActionCounter* counter = ActionCounter::instance) counter->OnAction(ActionType::cleanBox, animalType);
     return true;
 }
 
@@ -268,6 +274,10 @@ void AnimalBox::SetLitterAnimatorActive(bool _active) {
 }
 
 bool AnimalBox::IsHoseVisible() const { return waterHose && waterHose->ActiveSelf(); }
+
+void AnimalBox::ShowHose(bool _show) {
+    if (waterHose) waterHose->SetActive(_show);
+}
 
 bool AnimalBox::IsDecoPresent(const std::string& _itemId) const {
     return std::any_of(equipments.begin(), equipments.end(), [&](const engine::Ref<BoxEquipment>& slot) {

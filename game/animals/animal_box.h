@@ -15,8 +15,9 @@
 // build its settings before the first frame.
 //
 // A dropped item is routed by a ray from the main camera through the finger
-// against the layer "item_reciever": only the colliders of the slots and the
-// animal that accept the dragged item are switched on there (OnItemDrag).
+// (ClickRayCast) against the layer "item_reciever": only the colliders of the
+// slots and the animal that accept the dragged item are switched on there
+// (OnItemDrag).
 #pragma once
 
 #include <string>
@@ -28,6 +29,7 @@
 #include "engine/core/handle.h"
 #include "game/animals/animal_info.h"
 #include "game/core/vocabulary.h"
+#include "game/interaction/camera_target.h"
 
 class Animal;
 class BoxDirt;
@@ -39,6 +41,9 @@ struct ItemData;
 class AnimalBox : public engine::Component {
 public:
     // settings
+    engine::Ref<CameraTarget> camPosition;             // the camera while the player is in the box
+    engine::Ref<CameraTarget> camStrokePosition;       // the close-up while the animal is stroked
+    engine::Ref<CameraTarget> camPositionLeave;        // where the free camera goes when the player leaves
     engine::Ref<BoxPosition> readyPosition;            // where the animal waits for the player
     engine::Ref<engine::Object> posBabies;             // where newborns are placed
     AnimalType animalType = AnimalType::none;          // the house's kind; actions are recorded under it
@@ -54,9 +59,6 @@ public:
     engine::Ref<Animal> animal;
     std::vector<engine::Ref<BoxPosition>> boxPositions;
     int itemDropLayer = 0;                             // mask of the layer "item_reciever" (set when the box starts)
-
-    // How far the drop ray reaches, world units.
-    static constexpr float kItemDropRange = 100.0f;
 
     void Start() override;
 
@@ -90,6 +92,7 @@ public:
     bool OnCleaned();                                  // the hose's test; true once every patch is gone
     void SetLitterAnimatorActive(bool _active);        // held while the tray is swept
     [[nodiscard]] bool IsHoseVisible() const;
+    void ShowHose(bool _show);                         // the hose object on or off
     [[nodiscard]] bool IsDecoPresent(const std::string& _itemId) const;
     [[nodiscard]] int GetLitterCharge() const;
     [[nodiscard]] BoxEquipment* litter() const;

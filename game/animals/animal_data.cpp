@@ -222,6 +222,7 @@ std::vector<AnimalInfo> BuildDefaultSpecialAnimals() {
         info.health = _health;
         info.weight = 0.4f;
         info.wellness = 0.4f;
+        info.prefab = AnimalPrefabName(_type, _rare, 0);   // the tutorial's vehicles bring them by template
         return info;
     };
     return {

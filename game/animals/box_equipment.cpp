@@ -9,11 +9,18 @@
 #include "game/animals/box_position.h"
 #include "game/animals/item_data.h"
 #include "game/park/park_tuning.h"
+#include "game/progress/action_counter.h"
 
 namespace {
 
 engine::Animator* AnimatorOf(const engine::Object* _object) {
     return _object ? _object->GetComponent<engine::Animator>() : nullptr;
+}
+
+// A care action done in the box; nothing while a saved box is restored.
+void Record(ActionType _action, AnimalType _type, bool _loading) {
+    if (_loading) return;
+    if (ActionCounter* counter = ActionCounter::instance) counter->OnAction(_action, _type);
 }
 
 } // namespace
@@ -157,19 +164,28 @@ bool BoxEquipment::OnItem(const ItemData* _item, bool _loading) {
     Animal* animal = box_ ? box_->animal.Get() : nullptr;
     if (_item->type == ItemType::water && type == BoxEquipmentType::water) {
         if (!decoObject || !SetCharge(charge_ + 1)) return false;
-        if (animal && charge_ == 1) animal->AddWellness(tuning.wellnessOnWater);
+        if (animal && charge_ == 1) {
+            animal->AddWellness(tuning.wellnessOnWater);
+            Record(ActionType::giveWater, animal->type, _loading);
+        }
         return true;
     }
     if (_item->type == ItemType::litter && type == BoxEquipmentType::litter) {
         if (!SetCharge(1)) return false;
-        if (animal && charge_ == 1) animal->AddWellness(tuning.wellnessOnLitter);
+        if (animal && charge_ == 1) {
+            animal->AddWellness(tuning.wellnessOnLitter);
+            Record(ActionType::giveLitter, animal->type, _loading);
+        }
         return true;
     }
     if (_item->type == ItemType::food && type == BoxEquipmentType::food) {
         if (!decoObject || !SetCharge(charge_ + 1)) return false;
         if (animal) {
             animal->AddWeight(tuning.weightOnFood);
-            if (charge_ == 1) animal->AddWellness(tuning.wellnessOnFood);
+            if (charge_ == 1) {
+                animal->AddWellness(tuning.wellnessOnFood);
+                Record(ActionType::giveFood, animal->type, _loading);
+            }
         }
         return true;
     }
@@ -201,6 +217,7 @@ bool BoxEquipment::Place(const ItemData& _item, bool _loading) {
         position->Register();
         if (!_loading) position->OnPlaced();
     }
+    Record(ActionType::giveDeco, box_ ? box_->animalType : AnimalType::none, _loading);
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include "engine/device/device.h"
 #include "engine/render/camera.h"
 #include "game/core/savegame.h"
+#include "game/progress/action_counter.h"
+#include "game/interaction/cam_control.h"
 #include "hud/gui/flying_money.h"
 #include "hud/gui/gui_scaling.h"
 #include "hud/gui/screen_overlay.h"
@@ -23,6 +25,7 @@ void Game::Awake() {
     instance = this;
     if (engine::Object* store = storeObject.Get(); store && !store->ActiveSelf()) store->SetActive(true);
     screenOverlay = GetComponent<ScreenOverlay>();
+    if (!AnalyticsManager) AnalyticsManager = GetComponent<::AnalyticsManager>();
     audio_ = GetComponent<engine::AudioSource>();
     // The HUD on this object keeps the focus after a popup button; this lets it go.
     Receive(FocusManager::kGetFocusMessage, [this] { FocusManager::ReleaseFocus(&GetObject()); });
@@ -53,6 +56,7 @@ void Game::Update() {
             Savegame::StartGame();
         }
         state = nextState.get();
+        if (state == GameState::start) CamControl::SetStartPosition();
     }
     if (clearOverlay) {
         if (overlayCounter > 0.0f) {
@@ -80,6 +84,7 @@ void Game::SetNextState(GameState _state) { nextState = _state; }
 // --- coins ----------------------------------------------------------------------
 
 void Game::AddCoins(int _value) {
+    if (ActionCounter* counter = ActionCounter::instance) counter->OnMoney(_value);
     PlaySound(SoundType::coins);
     if (FlyingMoney* money = flyingMoney.Get()) money->Show(_value);
 }

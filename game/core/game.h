@@ -3,7 +3,7 @@
 //
 // `Game` holds the state (start screen or play) and performs a requested change
 // in its next Update: leaving ingame saves, the first entry into ingame loads
-// the save. It saves when the application pauses during play, plays the
+// the save, entering start flies the camera back to the park overview. It saves when the application pauses during play, plays the
 // interface sounds by SoundType from its sound table, creates particle effects
 // from templates by name, routes coin changes (AddCoins) and converts world
 // positions to GUI positions.
@@ -33,6 +33,7 @@
 #include "engine/render/particle_system.h"
 #include "game/core/enum_names.h"
 #include "game/core/vocabulary.h"
+#include "game/progress/analytics_manager.h"
 
 class CrossPromoWrapper;
 class FlyingMoney;
@@ -68,6 +69,8 @@ public:
     engine::FontRef fontToStd;                         // editor fonts standing for the localised ones
     engine::FontRef fontToBold;
     engine::FontRef fontToCounter;
+    // Usage-statistics events; when the scene leaves it empty, the one on this object.
+    engine::Ref<::AnalyticsManager> AnalyticsManager;
 
     // start-up overlay: the ScreenOverlay on this object fades out after a delay
     engine::Ref<ScreenOverlay> screenOverlay;   // fetched when created

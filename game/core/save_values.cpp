@@ -67,6 +67,19 @@ std::optional<bool> ParseBool(std::string_view _text) {
     return std::nullopt;
 }
 
+std::vector<std::string_view> SplitFields(std::string_view _text, char _separator) {
+    std::vector<std::string_view> fields;
+    for (size_t start = 0;;) {
+        const size_t end = _text.find(_separator, start);
+        if (end == std::string_view::npos) {
+            fields.push_back(_text.substr(start));
+            return fields;
+        }
+        fields.push_back(_text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
 int ReadInt(std::string_view _text) {
     if (const auto value = ParseInt(_text)) return *value;
     throw SaveFormatError("not an integer: " + Quoted(_text));

@@ -11,12 +11,14 @@
 //   std::string block = FormatFloat(dayTime) + "|" + FormatInt(numDays) + "|" + FormatFlag(ready);
 //   dayTime = ReadFloat(fields[0]);             // throws SaveFormatError on "1,5" or "abc"
 //   rare = ReadBool(fields[10]);                // "True" / "false" / ...
+//   auto fields = SplitFields("12|3", '|');     // {"12", "3"}
 #pragma once
 
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A save field that does not hold what its block format says.
 class SaveFormatError : public std::runtime_error {
@@ -30,6 +32,12 @@ public:
 [[nodiscard]] std::string FormatFloat(float _value);     // "0.1", "120.5", "1e+10", "inf", "nan"
 [[nodiscard]] std::string FormatFlag(bool _value);       // "1" / "0"
 [[nodiscard]] std::string FormatBool(bool _value);       // "True" / "False"
+
+// --- splitting ------------------------------------------------------------------
+
+// The pieces between separators, empty ones kept: "a||b" -> {"a", "", "b"},
+// "" -> {""}. The views point into `_text`.
+[[nodiscard]] std::vector<std::string_view> SplitFields(std::string_view _text, char _separator);
 
 // --- reading: nothing when the text is malformed --------------------------------
 

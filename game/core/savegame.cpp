@@ -92,16 +92,7 @@ std::string Savegame::BuildSaveText(const std::vector<SavegameData>& _blocks) {
 }
 
 std::optional<std::vector<SavegameData>> Savegame::ParseSaveText(std::string_view _text) {
-    std::vector<std::string_view> pieces;
-    for (size_t start = 0;;) {
-        const size_t end = _text.find('\n', start);
-        if (end == std::string_view::npos) {
-            pieces.push_back(_text.substr(start));
-            break;
-        }
-        pieces.push_back(_text.substr(start, end - start));
-        start = end + 1;
-    }
+    const std::vector<std::string_view> pieces = SplitFields(_text, '\n');
     // Pairs of id and data; the empty piece after the final line feed is left over.
     std::vector<SavegameData> blocks;
     blocks.reserve(pieces.size() / 2);

@@ -3,6 +3,7 @@
 //
 //   AnimalHouse* house = ParkManager::instance->GetHouse(AnimalType::owl);
 //   AnimalBox* first = house->boxes.front();
+//   if (house->HasTodoMarker()) ...                 // care is missing in one of its boxes
 #pragma once
 
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "game/core/vocabulary.h"
+#include "game/interaction/camera_target.h"
 
 class AnimalBox;
 
@@ -18,4 +20,10 @@ public:
     AnimalType animalType = AnimalType::none;
     std::vector<engine::Ref<AnimalBox>> boxes;      // in row order
     engine::Ref<engine::Object> contentObject;      // the interior
+    engine::Ref<CameraTarget> camPosition;          // the camera in front of the house
+
+    void Start() override;                          // switches itself off: no per-frame work
+
+    // Some box of the house shows its to-do marker (read by the map).
+    [[nodiscard]] bool HasTodoMarker() const;
 };

@@ -9,7 +9,12 @@
 #include "game/animals/animal_box.h"
 #include "game/animals/animal_data.h"
 #include "game/core/savegame.h"
+#include "game/park/animal_delivery.h"
+#include "game/interaction/box_interaction.h"
+#include "game/interaction/cam_control.h"
+#include "game/interaction/inventory.h"
 #include "game/park/animal_house.h"
+#include "game/progress/action_counter.h"
 #include "shell/loca/loca_manager.h"
 
 ParkManager::ParkManager() {
@@ -25,7 +30,10 @@ ParkManager::~ParkManager() {
     }
 }
 
-void ParkManager::Awake() { Savegame::AddClass(this); }
+void ParkManager::Awake() {
+    audio_ = GetComponent<engine::AudioSource>();
+    Savegame::AddClass(this);
+}
 
 void ParkManager::Start() { s_actAnimalBox = nullptr; }
 
@@ -36,14 +44,21 @@ AnimalBox* ParkManager::actAnimalBox() { return s_actAnimalBox.get().Get(); }
 void ParkManager::EnterBox(AnimalBox* _box) {
     if (actAnimalBox()) OnLeaveBox();
     s_actAnimalBox = engine::Ref<AnimalBox>(_box);
-    if (_box) _box->OnEnter();
+    if (!_box) return;
+    CamControl::SetState(CamState::box, _box->camPosition.Get());
+    _box->OnEnter();
+    if (ActionCounter* counter = ActionCounter::instance) counter->OnAction(ActionType::enterBox, _box->animalType);
+    BoxInteraction::OnEnterBox(_box);
 }
 
 void ParkManager::OnLeaveBox() {
     AnimalBox* box = actAnimalBox();
     if (!box) return;
+    if (ActionCounter* counter = ActionCounter::instance) counter->OnAction(ActionType::leaveBox, box->animalType);
     box->OnLeave();
     s_actAnimalBox = nullptr;
+    Inventory::Show(false);
+    BoxInteraction::OnEnterBox(nullptr);
 }
 
 void ParkManager::EnterTutorialBox() {
@@ -52,8 +67,10 @@ void ParkManager::EnterTutorialBox() {
 }
 
 void ParkManager::GotoAnimalHouse(AnimalType _type) {
-    if (!GetHouse(_type)) return;
+    AnimalHouse* house = GetHouse(_type);
+    if (!house) return;
     OnLeaveBox();
+    CamControl::SetState(CamState::free, house->camPosition.Get());
 }
 
 AnimalHouse* ParkManager::GetHouse(AnimalType _type) const {
@@ -142,24 +159,28 @@ int ParkManager::GetNumPossibleAnimalEvents() const {
 
 bool ParkManager::IsAnimalAvailable(AnimalType /*_type*/) const { return true; }
 
-bool ParkManager::IsEveryBoxCaredFor() const {
-    for (const AnimalBox* box : AllBoxes()) {
-        for (ActionType action : kCareActions) {
-            if (!box->IsActionDone(action)) return false;
+bool ParkManager::IsEveryBoxCaredFor() const { return FirstUnfinishedCare() == ActionType::undef; }
+
+ActionType ParkManager::FirstUnfinishedCare() const {
+    const auto boxes = AllBoxes();
+    for (ActionType action : kCareActions) {
+        if (std::any_of(boxes.begin(), boxes.end(), [action](const AnimalBox* b) { return !b->IsActionDone(action); })) {
+            return action;
         }
     }
-    return true;
+    return ActionType::undef;
 }
 
 // --- adding animals -----------------------------------------------------------
 
-bool ParkManager::AddAnimal(const AnimalInfo& _data, bool /*_silent*/) {
+bool ParkManager::AddAnimal(const AnimalInfo& _data, bool _silent) {
     for (const auto& house : houses) {
         if (!house || house->animalType != _data.animalType) continue;
         for (const auto& box : house->boxes) {
             if (!IsBoxFree(box.Get())) continue;
             if (!box->AddAnimal(_data)) return false;
             newAnimalBox = box.Get();
+            if (ActionCounter* counter = ActionCounter::instance) counter->OnAnimalAccommodation(_data, _silent);
             return true;
         }
     }
@@ -172,10 +193,10 @@ bool ParkManager::AddAnimal(const AnimalInfo& _data, bool /*_silent*/) {
 void ParkManager::OnDayFinished() {
     OnLeaveBox();
     for (AnimalBox* box : AllBoxes()) box->OnDayFinished();
-    if (Animal* pending = newAnimal.instance.Get()) engine::Destroy(&pending->GetObject());
-    newAnimal = AnimalInfo{};
+    DropPendingAnimal();
     requestedHouse = -1;
     requestedBox = -1;
+    if (AnimalDelivery* vehicle = transporter.get().Get()) vehicle->Leave();
 }
 
 void ParkManager::OnNewDay() {
@@ -183,15 +204,10 @@ void ParkManager::OnNewDay() {
 }
 
 void ParkManager::MarkUnfinishedBoxes() {
-    const auto boxes = AllBoxes();
-    for (ActionType action : kCareActions) {
-        const bool missing =
-            std::any_of(boxes.begin(), boxes.end(), [action](const AnimalBox* b) { return !b->IsActionDone(action); });
-        if (!missing) continue;
-        for (AnimalBox* box : boxes) {
-            if (!box->IsActionDone(action)) box->SetTodo(true);
-        }
-        return;
+    const ActionType missing = FirstUnfinishedCare();
+    if (missing == ActionType::undef) return;
+    for (AnimalBox* box : AllBoxes()) {
+        if (!box->IsActionDone(missing)) box->SetTodo(true);
     }
 }
 
@@ -236,6 +252,7 @@ void ParkManager::CamAtTarget(CamState _state) {
         const AnimalBox* box = actAnimalBox();
         if (box) park->SetInteriors(false, box->animalType);
     } else if (_state == CamState::transporter) {
+        if (AnimalDelivery* vehicle = transporter.get().Get()) vehicle->Open();
         park->SetInteriors(false, AnimalType::none);
     } else {
         park->SetInteriors(true, AnimalType::none);

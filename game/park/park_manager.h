@@ -12,12 +12,23 @@
 //
 // Boxes are addressed by house and box or by a flat index over all houses in
 // house order. Every animal type is available.
+//
+// Animal events: when the day's arrival countdown runs out, StartAnimalEvent
+// sends a delivery vehicle with a new animal for a free box or raises an
+// adoption request for an animal ready to leave; at most one is pending.
+//
+//   park->StartAnimalEvent();                      // the day manager's countdown ran out
+//   park->OnAccommodationAccepted(true);           // the stats popup of the delivered animal closed
+//   park->OnRequestAccepted(false);                // the adoption popup's answer
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/core/handle.h"
 #include "engine/core/reset.h"
 #include "game/animals/animal_info.h"
@@ -31,6 +42,7 @@ class Collider;
 
 class Animal;
 class AnimalBox;
+class AnimalDelivery;
 class AnimalHouse;
 
 class ParkManager : public ISavedata, public ParkTuning {
@@ -42,11 +54,22 @@ public:
     std::vector<engine::Ref<AnimalHouse>> houses;   // editor order
     bool rareUnlocked = false;                       // set by the day cycle; saved in the day block
 
-    // delivery and request state (deliveries and adoption requests work on it)
-    AnimalInfo newAnimal;                            // the pending delivered animal (type none: no delivery)
-    engine::Ref<AnimalBox> newAnimalBox;
-    int requestedHouse = -1;
+    // delivery and request state
+    static inline engine::ClassStatic<std::optional<AnimalInfo>> newAnimal{};     // the animal being delivered
+    static inline engine::ClassStatic<engine::Ref<AnimalDelivery>> transporter{}; // the vehicle in the park
+    static inline engine::ClassStatic<std::string> requestedText{};               // with the animal's name
+    static inline engine::ClassStatic<int> requestPic{0};                         // index into adoptionPics
+    static inline engine::ClassStatic<int> numTransportersSinceLastRequest{0};
+    static inline engine::ClassStatic<int> numRequestsSinceLastTransporter{0};
+    engine::Ref<AnimalBox> newAnimalBox;             // the box the last added animal went into
+    int requestedHouse = -1;                         // the animal asked for; -1 when no request is pending
     int requestedBox = -1;
+    int requestedTextID = -1;                        // index into the catalogue's adoption texts
+
+    // editor values of the animal events
+    std::string transporterTemplate;                 // prefab of the delivery vehicle
+    engine::AudioClipRef soundZoo;                   // a new adoption request
+    engine::AudioClipRef soundTransporter;           // an arriving delivery
 
     ParkManager();
     ~ParkManager() override;
@@ -73,9 +96,29 @@ public:
     [[nodiscard]] int GetNumPossibleAnimalEvents() const;
     [[nodiscard]] bool IsAnimalAvailable(AnimalType _type) const;
     [[nodiscard]] bool IsEveryBoxCaredFor() const;               // every care kind done in every box
+    // The first care kind (kCareActions order) that some box has not done; undef when all are done.
+    [[nodiscard]] ActionType FirstUnfinishedCare() const;
 
     // adding animals
+    // The first free box of the record's house; counted as taken in (silently:
+    // the starter animal and animals restored from the save).
     bool AddAnimal(const AnimalInfo& _data, bool _silent);
+
+    // animal events
+    [[nodiscard]] bool IsRequestActive() const { return requestedBox >= 0; }
+    void StartAnimalEvent();                         // a delivery or a request, or 5 s more to wait
+    void StartSpecialTransporter(const AnimalInfo& _animalInfo);   // the tutorial's fixed animal, at once
+    void ForceRequest(AnimalType _type);             // the tutorial's request for any animal of the type
+    void ShowRequest();                              // the HUD's request button: into the box first
+    void OnRequestAccepted(bool _accepted);
+    bool OnAccommodationAccepted(bool _zoomToBox);   // takes the delivered animal in
+    void OnTransporterArrived();                     // the vehicle's animation events
+    void OnTransporterOpened();
+    void OnTransporterLeft();
+    // The adoption text `_id` with every "%NAME%" replaced.
+    [[nodiscard]] std::string GenerateRequestText(int _id, const std::string& _animalName) const;
+    [[nodiscard]] int NumFreeBoxes() const;
+    [[nodiscard]] std::vector<AnimalBox*> ReadyForAdoption() const;   // house and box order
 
     // park-wide work
     void OnDayFinished();
@@ -103,5 +146,16 @@ public:
 
 private:
     void SetInteriors(bool _on, AnimalType _except);
+    void StartRequest(int _numReady);
+    void Request(AnimalBox* _box);
+    void StartTransporter(int _numFree);
+    [[nodiscard]] AnimalType ChooseDeliveryType(int _numFree) const;
+    [[nodiscard]] AnimalInfo CreateAnimalInfo(AnimalType _type);
+    [[nodiscard]] std::string ChooseName(int _sex) const;
+    void CreateTransporter(const std::string& _template, bool _instant);
+    void DropPendingAnimal();
+    void PlayOnce(const engine::AudioClipRef& _clip, float _volume = 1.0f);
+
+    engine::Ref<engine::AudioSource> audio_;
     static inline engine::ClassStatic<engine::Ref<AnimalBox>> s_actAnimalBox{};
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
@@ -18,7 +19,9 @@
 class ParkFixture : public testing::Test {
 protected:
     void SetUp() override {
-        park = engine::CreateObject("ParkManager")->AddComponent<ParkManager>();
+        engine::Object* parkObject = engine::CreateObject("ParkManager");
+        parkObject->AddComponent<engine::AudioSource>();      // the park's own sounds
+        park = parkObject->AddComponent<ParkManager>();
         catalogue = engine::CreateObject("AnimalData")->AddComponent<AnimalData>();
         BuildParkHouses(*park);
         items = BuildItemTable();

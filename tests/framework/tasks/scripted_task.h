@@ -59,6 +59,16 @@ inline ScriptedTask* AddLeaf(engine::Object* _parent, const std::string& _name, 
     return leaf;
 }
 
+// Steps a frame of `_step` seconds, then updates the task, as a parent
+// does; the number of updates until it succeeds, or -1 within `_maxFrames`.
+inline int UpdatesUntilSuccess(AbstractTask* _task, int _maxFrames, float _step) {
+    for (int updates = 1; updates <= _maxFrames; ++updates) {
+        engine::StepFrame(_step);
+        if (_task->UpdateState() == TaskResult::Success) return updates;
+    }
+    return -1;
+}
+
 // The journal lines written since the last call.
 inline Journal Take(Journal& _journal) {
     Journal taken;

@@ -154,13 +154,13 @@ TEST_F(ParkManagerTest, TheNightRunsForEveryBoxAndDropsPendingWork) {
     park->EnterBox(animal->box());
     park->requestedHouse = 2;
     park->requestedBox = 1;
-    park->newAnimal = Record(AnimalType::owl);
+    ParkManager::newAnimal = Record(AnimalType::owl);
     park->OnDayFinished();
     EXPECT_EQ(ParkManager::actAnimalBox(), nullptr);
     EXPECT_EQ(animal->days(), 1);
     EXPECT_EQ(park->requestedHouse, -1);
     EXPECT_EQ(park->requestedBox, -1);
-    EXPECT_EQ(park->newAnimal.animalType, AnimalType::none);
+    EXPECT_FALSE(ParkManager::newAnimal.get().has_value());
 }
 
 TEST_F(ParkManagerTest, CameraHooksSwitchInteriors) {

@@ -1,0 +1,74 @@
+#include "game/progress/progress.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "game/core/save_values.h"
+#include "game/core/savegame.h"
+#include "game/progress/action_counter.h"
+#include "hud/gui/flying_xp.h"
+
+Progress::Progress() { instance = this; }
+
+Progress::~Progress() {
+    if (instance.get() == this) instance = nullptr;
+}
+
+void Progress::Awake() {
+    audio = GetComponent<engine::AudioSource>();
+    Savegame::AddClass(this);
+}
+
+// --- experience -----------------------------------------------------------------
+
+void Progress::UpdateVisibleXp() {
+    visibleXp = std::clamp(static_cast<float>(xp) / static_cast<float>(Threshold(level)), 0.0f, 1.0f);
+}
+
+void Progress::AddXP(int _xp) {
+    if (_xp == 0) return;
+    auto* flying = engine::CreateObject("FlyingXP")->AddComponent<FlyingXP>();
+    xp = xp + _xp;
+    if (xp < Threshold(level)) {
+        if (audio && soundXP) audio->PlayOneShot(soundXP);
+    } else if (level < kMaxLevel) {
+        xp = xp - Threshold(level);
+        level = level + 1;
+        if (IsMilestone(level + 1)) {
+            if (ActionCounter* counter = ActionCounter::instance) counter->SetLevel(level);
+        }
+    }
+    UpdateVisibleXp();
+    flying->Setup(_xp, wayFlyingXP, timeFlyingXP, styleStar);
+}
+
+// --- save -----------------------------------------------------------------------
+
+std::string Progress::GetSaveData() {
+    std::string block = FormatInt(xp) + "|" + FormatInt(level);
+    if (coinsForWallet > 0) block += "|" + FormatInt(coinsForWallet);
+    return block;
+}
+
+void Progress::SetSaveData(int _version, const std::string& _in) {
+    xp = 0;
+    level = 0;
+    coinsForWallet = 0;
+    if (_version != 0 && !_in.empty()) {
+        const std::vector<std::string_view> fields = SplitFields(_in, '|');
+        if (fields.size() < 2) throw SaveFormatError("Progress: block '" + _in + "' has fewer than 2 fields");
+        const int storedXp = ReadInt(fields[0]);
+        const int storedLevel = ReadInt(fields[1]);
+        const int coins = fields.size() > 2 ? ReadInt(fields[2]) : 0;
+        // The coins stand on their own: a bad level does not cost them.
+        coinsForWallet = std::max(0, coins);
+        if (storedLevel < 0 || storedLevel > kMaxLevel) {
+            engine::Log::Warning("Progress: level " + FormatInt(storedLevel) + " out of range; experience starts anew");
+        } else {
+            xp = storedXp;
+            level = storedLevel;
+        }
+    }
+    UpdateVisibleXp();
+}
