@@ -13,6 +13,7 @@
 #include "engine/render/environment.h"
 #include "framework/flow/scenes/bundle_library.h"
 #include "framework/flow/scenes/scene_library.h"
+#include "framework/flow/ui/ui_screen_manager.h"
 #include "framework/foundation/core/case_fold.h"
 #include "framework/foundation/core/composite_format.h"
 #include "framework/foundation/core/gamer.h"
@@ -148,16 +149,16 @@ engine::Routine Loading::LoadRoutine(std::string _sceneName, SceneNameList _addi
     s_IsLoading = true;
     TimeManager::setPause(true);
     const bool signedIn = Gamer::isSignedIn();
-    engine::ui::CanvasGroup* chosen = signedIn ? m_Transition.Get() : m_TransitionFromSplashscreen.Get();
+    const engine::Ref<engine::ui::CanvasGroup> chosen = signedIn ? m_Transition : m_TransitionFromSplashscreen;
     const float loadingUncoverSpeed = signedIn ? k_LoadingUncoverSpeed : k_SplashUncoverSpeed;
     const float lodBias = engine::QualitySettings::LodBias();
     const int vSyncCount = engine::QualitySettings::VSyncCount();
     engine::QualitySettings::SetVSyncCount(0);
-    SetOverlayActive(chosen, true);
-    SetAlpha(chosen, signedIn ? 0.0f : 1.0f);
+    SetOverlayActive(chosen.Get(), true);
+    SetAlpha(chosen.Get(), signedIn ? 0.0f : 1.0f);
 
     // 5-7: covered
-    if (signedIn) co_await Fade(chosen, k_CoverSpeed, true);
+    if (signedIn) co_await Fade(chosen.Get(), k_CoverSpeed, true);
     Message::Send(UnloadingSceneMessage{});
     engine::AudioListener::SetVolume(0.0f);
     engine::AudioListener::SetPause(false);
@@ -186,9 +187,17 @@ engine::Routine Loading::LoadRoutine(std::string _sceneName, SceneNameList _addi
         engine::DontDestroyOnLoad(root);
         loadingRoots.emplace_back(root);
     }
+    UIScreenManager* screenManager =
+        loadingRoots.empty() ? nullptr : loadingRoots.back()->GetComponent<UIScreenManager>();
     Message::Send(LoadingSceneMessage{});
     Message::Send(ResetMessageSystemMessage{});
-    co_await Fade(chosen, -loadingUncoverSpeed, false);
+    if (screenManager != nullptr) {
+        screenManager->GetObject().SetActive(true);
+        screenManager->PushScreen(screenManager->defaultScreen());
+    } else {
+        engine::Log::Warning("Loading: the last root object of the scene 'loading' has no UIScreenManager");
+    }
+    co_await Fade(chosen.Get(), -loadingUncoverSpeed, false);
 
     // 19-23: the target scene, the game's step, the extra scenes
     const double minimumEnd = InEditor() ? engine::Time::RealtimeSinceStartup() + k_EditorMinimumSeconds : 0.0;
@@ -258,13 +267,17 @@ engine::Routine Loading::LoadBundleRoutine(std::string _bundleName, bool _loadDe
         }
     }
     const std::string path = ApplicationUtility::CombineBundlePath(_bundleName);
+    // Without its manifest a bundle has no checksum to verify, so it is not loaded.
     const BundleLibrary::Manifest* manifest = BundleLibrary::FindManifest(_bundleName);
-    const uint32_t crc = manifest != nullptr ? manifest->bundleCRC : 0;
-    if (manifest == nullptr) engine::Log::Error("Loading: bundle '" + _bundleName + "' is not in the bundle library");
+    if (manifest == nullptr) {
+        engine::Log::Error("Loading: bundle '" + _bundleName + "' is not in the bundle library; not loaded");
+        co_return;
+    }
+    const uint32_t crc = manifest->bundleCRC;
 
     std::shared_ptr<engine::AssetBundleLoad> load;
     const auto& buffer = s_LoadBuffer.get();
-    const bool fits = manifest != nullptr && buffer && manifest->bundleSize > 0 &&
+    const bool fits = buffer && manifest->bundleSize > 0 &&
                       static_cast<uint64_t>(manifest->bundleSize) <= buffer->size();
     if (m_Flags.bundleFromMemoryEnabled && fits) {
         LoadBufferWorker::Outcome read;
