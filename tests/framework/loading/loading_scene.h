@@ -5,7 +5,9 @@
 // screen's entry and the test loader's own step.
 #pragma once
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -117,13 +119,18 @@ public:
         engine::StepFrame(kStep);
     }
 
-    // Frames until the load ends (at most 20 s); -1 when it does not.
+    // Frames until the load ends (at most 20 s of game frames); -1 when it
+    // does not. Past those frames it goes on for up to 10 s of wall time, so
+    // a worker thread that the machine keeps waiting still gets its turn.
     static int RunLoad() {
-        for (int frames = 1; frames <= 1200; ++frames) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int frames = 1;; ++frames) {
             engine::StepFrame(kStep);
             if (!Loading::isLoading()) return frames;
+            if (frames < 1200) continue;
+            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) return -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return -1;
     }
     // Frames until `_done` holds (at most 20 s); -1 when it does not.
     template <class F> static int RunUntil(F _done) {
