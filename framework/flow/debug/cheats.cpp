@@ -14,31 +14,34 @@ CheatMember CheatMember::Method(std::string _name, std::function<void()> _invoke
     return member;
 }
 
-CheatMember CheatMember::Bool(std::string _name, std::function<bool()> _get, std::function<void(bool)> _set) {
+namespace {
+
+CheatMember Property(std::string _name, CheatMember::Type _type) {
     CheatMember member;
     member.name = std::move(_name);
-    member.kind = Kind::Property;
-    member.type = Type::Bool;
+    member.kind = CheatMember::Kind::Property;
+    member.type = _type;
+    return member;
+}
+
+} // namespace
+
+CheatMember CheatMember::Bool(std::string _name, std::function<bool()> _get, std::function<void(bool)> _set) {
+    CheatMember member = Property(std::move(_name), Type::Bool);
     member.getBool = std::move(_get);
     member.setBool = std::move(_set);
     return member;
 }
 
 CheatMember CheatMember::Int(std::string _name, std::function<int()> _get, std::function<void(int)> _set) {
-    CheatMember member;
-    member.name = std::move(_name);
-    member.kind = Kind::Property;
-    member.type = Type::Int;
+    CheatMember member = Property(std::move(_name), Type::Int);
     member.getInt = std::move(_get);
     member.setInt = std::move(_set);
     return member;
 }
 
 CheatMember CheatMember::Float(std::string _name, std::function<float()> _get, std::function<void(float)> _set) {
-    CheatMember member;
-    member.name = std::move(_name);
-    member.kind = Kind::Property;
-    member.type = Type::Float;
+    CheatMember member = Property(std::move(_name), Type::Float);
     member.getFloat = std::move(_get);
     member.setFloat = std::move(_set);
     return member;
