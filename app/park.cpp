@@ -1,10 +1,11 @@
-// park - runs the park scene on the headless host.
+// park - runs the game on the headless host.
 //
 //   park [--frames N] [--seed S] [--prefs PATH]
 //
-// Names the application, launches the game as shipped, runs N frames (default 600),
-// prints one summary line, saves the preferences and exits 0. Bad arguments:
-// a usage line on stderr and exit 2.
+// Names the application, launches the game as shipped (scene 0, then the
+// intro at the first start, then the park), runs N frames (default 600),
+// prints one summary line with the scene reached, saves the preferences and
+// exits 0. Bad arguments: a usage line on stderr and exit 2.
 #include <charconv>
 #include <cstdio>
 #include <cstdint>
@@ -82,7 +83,9 @@ int main(int argc, char** argv) {
     engine::HeadlessHost host;
     host.RunFrames(options.frames);
 
-    std::printf("park: %d frames, game state %s\n", options.frames, EnumToString(Game::state.get()).c_str());
+    // The first start waits in the intro for the player to answer the storage-permission dialog.
+    std::printf("park: %d frames, scene %s, game state %s\n", options.frames, engine::ActiveScene().name.c_str(),
+                EnumToString(Game::state.get()).c_str());
     engine::Prefs::Save();
     engine::Prefs::Close();
     return 0;

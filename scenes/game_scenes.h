@@ -6,8 +6,8 @@
 //
 //   NameGameApplication();
 //   engine::Prefs::Open(engine::Prefs::DefaultPath());
-//   LaunchGame();           // registers the scenes and requests the first one
-//   host.RunFrames(2);      // loaded, started, Game on the start screen
+//   LaunchGame();           // registers the scenes and requests scene 0
+//   host.RunUntil([] { return Game::state == Game::GameState::start; }, 60);   // "IntroPlayed" set
 //
 // Tests of one scene register the scenes and load it themselves:
 //   RegisterGameScenes();
@@ -16,11 +16,18 @@
 
 #include <string_view>
 
+#include "game/core/scene_index.h"
+
 inline constexpr std::string_view kProductName = "ShelterPark";
 inline constexpr std::string_view kProductIdentifier = "com.veskor.shelterpark";
 
-inline constexpr int kParkSceneIndex = 2;
+// Build indices (kStartSceneIndex, kIntroSceneIndex, kParkSceneIndex) and names.
+inline constexpr std::string_view kStartSceneName = "start";
+inline constexpr std::string_view kIntroSceneName = "intro";
 inline constexpr std::string_view kParkSceneName = "park";
+
+// The project's quality levels, lowest first; scene 0 picks one by name.
+inline constexpr std::string_view kQualityLevels[] = {"low", "medium", "high"};
 
 // The park's particle-effect templates (prefab names, which are also the
 // created objects' names).
@@ -28,13 +35,19 @@ inline constexpr std::string_view kParkParticleEffects[] = {"ParticlesHearts", "
 
 // Product name and identifier of the running application.
 void NameGameApplication();
+// The scenes, the shell's templates and the quality levels.
 void RegisterGameScenes();
-// Registers the scenes and requests the scene the shipped game starts with;
-// it loads in the next frame.
+// Registers the scenes and requests scene 0, as the shipped game starts; it
+// loads in the next frame and goes on to the intro (first start) or the park.
 void LaunchGame();
 
+// Scene 0: the quality setter with the localisation manager.
+void BuildStartScene();
+// Scene 1: the intro with its overlay, music, skip tap and intro objects.
+void BuildIntroScene();
+
 // The park scene's builder: the Game object (audio source and sound table,
-// GUI scaling, screen overlay, flying coins), the Savegame object, the camera
-// with its control, the item bar, the box touch handling and the particle
-// templates.
+// GUI scaling, screen overlay, flying coins), the coin store's object, the
+// Savegame object, the camera with its control, the item bar, the box touch
+// handling and the particle templates.
 void BuildParkScene();

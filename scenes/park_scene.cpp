@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/application.h"
 #include "engine/core/object.h"
+#include "engine/core/quality_settings.h"
 #include "engine/core/world.h"
 #include "engine/input/drag_recognizer.h"
 #include "engine/render/camera.h"
@@ -21,6 +22,7 @@
 #include "scenes/game_scenes.h"
 #include "scenes/park_interaction.h"
 #include "scenes/shell_services.h"
+#include "scenes/store_object.h"
 #include "shell/crosspromo/crosspromo_wrapper.h"
 #include "engine/gui/font.h"
 #include "hud/gui/flying_money.h"
@@ -129,6 +131,7 @@ void BuildParkScene() {
     game->flyingMoney = flyingMoney;
     game->sounds = ParkSounds();
     game->crossPromoWrapper = crossPromoWrapper;
+    game->storeObject = BuildStoreObject();
     for (std::string_view name : kParkParticleEffects) game->particleEffectTemplates.emplace_back(name);
     // The fonts the scene's styles are authored with, standing for the localised ones.
     game->fontToStd = engine::LoadFont("editor_standard");
@@ -193,11 +196,14 @@ void NameGameApplication() {
 }
 
 void RegisterGameScenes() {
+    engine::QualitySettings::SetNames({std::begin(kQualityLevels), std::end(kQualityLevels)});
     RegisterShellTemplates();
+    engine::RegisterScene(kStartSceneIndex, std::string(kStartSceneName), BuildStartScene);
+    engine::RegisterScene(kIntroSceneIndex, std::string(kIntroSceneName), BuildIntroScene);
     engine::RegisterScene(kParkSceneIndex, std::string(kParkSceneName), BuildParkScene);
 }
 
 void LaunchGame() {
     RegisterGameScenes();
-    engine::LoadScene(kParkSceneIndex);
+    engine::LoadScene(kStartSceneIndex);
 }

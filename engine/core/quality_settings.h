@@ -1,28 +1,39 @@
-// engine/core/quality_settings.h - the quality levels and the frame-pacing controls.
+// engine/core/quality_settings.h - the project's named quality levels and the
+// one in use, and the frame-pacing controls.
 //
-// Plain settings the host reads when it draws: the named quality levels and
-// the current one, the level-of-detail bias, the vertical-sync count (0: off)
-// and how many frames may be queued ahead. All return to their defaults
-// with ResetWorld.
+// A project defines its levels once (lowest first); code picks one by index,
+// usually after looking its name up. Nothing is rendered here, so a level is
+// only a name and a choice that the host and tests can read. The host also
+// reads the level-of-detail bias, the vertical-sync count (0: off) and how
+// many frames may be queued ahead. A world reset returns to the engine's
+// single level "Default" and the default controls.
 //
-//   const int vsync = engine::QualitySettings::VSyncCount();
-//   engine::QualitySettings::SetVSyncCount(0);      // while a loading screen covers
+//   engine::QualitySettings::SetNames({"low", "medium", "high"});
+//   int level = engine::QualitySettings::IndexOf("high");          // -1 when none
+//   if (level >= 0) engine::QualitySettings::SetQualityLevel(level);
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
 class QualitySettings {
 public:
-    // levels: "low", "medium", "high" unless set; the current one "high"
+    // the project's levels
     [[nodiscard]] static const std::vector<std::string>& Names();
-    static void SetNames(std::vector<std::string> names);     // the current level stays in range
-    [[nodiscard]] static int Level();
-    static void SetLevel(int level);                           // clamped to the names
-    [[nodiscard]] static std::string LevelName();              // "" without names
+    // Replaces the levels; the current index is kept when it still names one, else 0.
+    static void SetNames(std::vector<std::string> names);
+    [[nodiscard]] static int IndexOf(std::string_view name);      // exact name; -1 when none
 
+    // the level in use
+    [[nodiscard]] static int GetQualityLevel();
+    // An index outside the levels changes nothing (warning line).
+    static void SetQualityLevel(int index);
+    [[nodiscard]] static const std::string& CurrentName();
+
+    // frame pacing
     [[nodiscard]] static float LodBias();                      // default 1
     static void SetLodBias(float bias);
     [[nodiscard]] static int VSyncCount();                     // default 1, clamped to 0..4

@@ -13,9 +13,11 @@
 #include "hud/gui/flying_money.h"
 #include "hud/gui/gui_scaling.h"
 #include "hud/gui/screen_overlay.h"
+#include "hud/store/ingame_store.h"
 #include "shell/focus/focus_manager.h"
 #include "shell/crosspromo/crosspromo_wrapper.h"
 #include "shell/fonts/font_manager.h"
+#include "shell/loca/loca_manager.h"
 #include "shell/online/online_debug.h"
 #include "shell/popups/options_menu.h"
 
@@ -29,6 +31,7 @@ void Game::Awake() {
     audio_ = GetComponent<engine::AudioSource>();
     // The HUD on this object keeps the focus after a popup button; this lets it go.
     Receive(FocusManager::kGetFocusMessage, [this] { FocusManager::ReleaseFocus(&GetObject()); });
+    Store::IngameStore::LocaCallback(&LocaManager::GetString);
     state = GameState::undef;
     nextState = GameState::start;
     OnlineDebug::Log("AppStart - Google");
@@ -84,6 +87,7 @@ void Game::SetNextState(GameState _state) { nextState = _state; }
 // --- coins ----------------------------------------------------------------------
 
 void Game::AddCoins(int _value) {
+    Store::IngameStore::AddCoins(_value);
     if (ActionCounter* counter = ActionCounter::instance) counter->OnMoney(_value);
     PlaySound(SoundType::coins);
     if (FlyingMoney* money = flyingMoney.Get()) money->Show(_value);

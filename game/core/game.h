@@ -5,7 +5,8 @@
 // in its next Update: leaving ingame saves, the first entry into ingame loads
 // the save, entering start flies the camera back to the park overview. It saves when the application pauses during play, plays the
 // interface sounds by SoundType from its sound table, creates particle effects
-// from templates by name, routes coin changes (AddCoins) and converts world
+// from templates by name, routes coin changes to the store's wallet
+// (AddCoins), gives the store its text lookup and converts world
 // positions to GUI positions.
 //
 //   Game::SetNextState(Game::GameState::ingame);    // the play button
@@ -81,7 +82,8 @@ public:
     // Takes effect in the next Update; of several requests in a frame the last wins.
     static void SetNextState(GameState _state);
 
-    // coins: the park's single road for coin changes (negative amounts too)
+    // coins: the park's single road for coin changes (negative amounts too):
+    // the store's wallet, the coin sound and the flying number
     void AddCoins(int _value);
 
     // sounds, on the audio source of the Game object

@@ -15,6 +15,7 @@
 #include "game/progress/analytics_manager.h"
 #include "game/progress/progress.h"
 #include "hud/gui/gui_scaling.h"
+#include "hud/store/ingame_store.h"
 #include "shell/crosspromo/crosspromo.h"
 #include "shell/crosspromo/crosspromo_popup.h"
 #include "shell/crosspromo/crosspromo_ui.h"
@@ -92,6 +93,10 @@ void ActionCounter::Start() {
         for (AchievementCount& stage : achievement.counts) stage.text = StageText(achievement, stage);
     }
     Savegame::AddClass(this);
+    engine::Ref<ActionCounter> self = this;
+    Store::IngameStore::BuyWithCoinsCallback([self](const std::string& _id) {
+        if (ActionCounter* counter = self.Get()) counter->OnBuyStoreWithCoins(_id);
+    });
     if (const Game* game = Game::instance) {
         for (engine::gui::GuiStyle* style : {&stylesBG[0], &stylesBG[1], &stylesBG[2], &stylesBG[3], &styleMoney,
                                              &styleTitle}) {

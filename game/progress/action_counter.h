@@ -125,7 +125,7 @@ public:
     ActionCounter();
     ~ActionCounter() override;
     void Awake() override;
-    void Start() override;                      // layout, texts, registration with the save registry
+    void Start() override;                      // layout, texts, save registry, the store's buy-with-coins callback
 
     // the action sink
     void OnAction(ActionType _action, AnimalType _type, float _factor);
@@ -138,7 +138,7 @@ public:
     // A delivered animal taken in; silent (starter animal, save restore): counted only.
     void OnAnimalAccommodation(const AnimalInfo& _data, bool _silent);
     void OnAnimalAdoption(const Animal& _animal);   // pays the adoption's coins
-    void OnBuyStoreWithCoins(const std::string& _animal);   // a store item id
+    void OnBuyStoreWithCoins(const std::string& _animal);   // a store item bought with coins
 
     // statistics
     // The cell, 0 for a value outside the table.

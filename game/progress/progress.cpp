@@ -8,6 +8,7 @@
 #include "game/core/savegame.h"
 #include "game/progress/action_counter.h"
 #include "hud/gui/flying_xp.h"
+#include "hud/store/ingame_store.h"
 
 Progress::Progress() { instance = this; }
 
@@ -63,6 +64,10 @@ void Progress::SetSaveData(int _version, const std::string& _in) {
         const int coins = fields.size() > 2 ? ReadInt(fields[2]) : 0;
         // The coins stand on their own: a bad level does not cost them.
         coinsForWallet = std::max(0, coins);
+        // Without a store to save them they stay in the block.
+        if (coinsForWallet > 0 && Store::IngameStore::instance && Store::IngameStore::AddCoins(coinsForWallet)) {
+            coinsForWallet = 0;
+        }
         if (storedLevel < 0 || storedLevel > kMaxLevel) {
             engine::Log::Warning("Progress: level " + FormatInt(storedLevel) + " out of range; experience starts anew");
         } else {

@@ -55,11 +55,12 @@ public:
         return _shownLevel < 20 || _shownLevel % 10 == 0 || (_shownLevel % 5 == 0 && _shownLevel < 50);
     }
 
-    // save: "xp|level"; an older block's third field is a coin amount for the wallet
+    // save: "xp|level"; an older block's third field is a coin amount, moved
+    // into the store's wallet when the block is read
     std::string GetSaveData() override;
     void SetSaveData(int _version, const std::string& _in) override;
-    // Coins of an older block that the wallet has not taken yet; written back
-    // with the block until then, so they are never lost.
+    // Coins of an older block that no wallet has taken yet (no store to save
+    // them); written back with the block until then, so they are never lost.
     [[nodiscard]] int CoinsForWallet() const { return coinsForWallet; }
 
 private:

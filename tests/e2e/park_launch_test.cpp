@@ -5,6 +5,7 @@
 #include "engine/core/application.h"
 #include "engine/core/world.h"
 #include "engine/host/headless_host.h"
+#include "engine/storage/prefs.h"
 #include "engine/physics/layers.h"
 #include "game/core/game.h"
 #include "scenes/game_scenes.h"
@@ -13,9 +14,10 @@ namespace {
 
 TEST(ParkLaunch, ShippedStartHoldsTheFrameworkCompanions) {
     NameGameApplication();
+    engine::Prefs::SetInt("IntroPlayed", 1);   // a later start: scene 0 goes on to the park
     LaunchGame();
     engine::HeadlessHost host;
-    host.RunFrames(3);
+    ASSERT_TRUE(host.RunUntil([] { return Game::state == Game::GameState::start; }, 120));
 
     EXPECT_EQ(engine::Application::ProductName(), kProductName);
     EXPECT_EQ(Game::state.get(), Game::GameState::start);

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/device/device.h"
 #include "engine/host/headless_host.h"
+#include "engine/storage/prefs.h"
 #include "engine/net/reachability.h"
 #include "engine/ui/button.h"
 #include "game/core/game.h"
@@ -24,9 +25,10 @@ TEST(ParkShell, StartScreenHoldsTheShellServices) {
     engine::Network::SetInternetReachability(engine::Reachability::NotReachable);
     engine::Application::SetVersion("2.4.1");
     NameGameApplication();
+    engine::Prefs::SetInt("IntroPlayed", 1);   // a later start: scene 0 goes on to the park
     LaunchGame();
     engine::HeadlessHost host;
-    host.RunFrames(3);
+    ASSERT_TRUE(host.RunUntil([] { return Game::state == Game::GameState::start; }, 120));
 
     ASSERT_EQ(Game::state.get(), Game::GameState::start);
     // written when Game was created, after the remote log had woken

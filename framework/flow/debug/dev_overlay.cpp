@@ -71,7 +71,7 @@ void DevOverlay::AppendPlatform(std::string& _builder) {
 }
 
 void DevOverlay::AppendQuality(std::string& _builder) {
-    const int level = engine::QualitySettings::Level();
+    const int level = engine::QualitySettings::GetQualityLevel();
     const std::string name = level >= 0 && level < static_cast<int>(m_QualityNames.size())
                                  ? m_QualityNames[static_cast<size_t>(level)]
                                  : std::string();

@@ -28,6 +28,8 @@ class DevOverlayTest : public testing::Test {
 protected:
     void SetUp() override {
         PlatformUtility::SetRuntimePlatform(HostPlatform::LinuxPlayer);
+        engine::QualitySettings::SetNames({"low", "medium", "high"});
+        engine::QualitySettings::SetQualityLevel(2);
         engine::Device::SetSystemMemoryMB(4096);
         engine::Memory::SetTotalReservedBytes(1024 * 1024 * 1024);   // a quarter
         engine::ConstructBatch([this] {
@@ -122,7 +124,7 @@ TEST_F(DevOverlayTest, RefreshesOncePerSecondOfRealTimeAndEmptyWithEveryPartOff)
     Only(&DevOverlay::m_ShowQuality);
     engine::StepFrame(0.25f);   // the first update refreshes
     EXPECT_EQ(m_Text->text, "Q: high (1024x768), ");
-    engine::QualitySettings::SetLevel(0);
+    engine::QualitySettings::SetQualityLevel(0);
     engine::Time::SetTimeScale(0.0f);
     for (int i = 0; i < 3; ++i) engine::StepFrame(0.25f);
     EXPECT_EQ(m_Text->text, "Q: high (1024x768), ");

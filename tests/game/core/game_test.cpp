@@ -19,8 +19,10 @@
 #include "hud/gui/flying_money.h"
 #include "hud/gui/gui_scaling.h"
 #include "hud/gui/screen_overlay.h"
+#include "hud/store/ingame_store.h"
 #include "shell/focus/focus_manager.h"
 #include "shell/fonts/font_manager.h"
+#include "shell/loca/loca_manager.h"
 #include "tests/game/core/save_blocks.h"
 
 namespace {
@@ -58,6 +60,16 @@ TEST_F(GameTest, FirstFrameShowsTheStartScreen) {
     EXPECT_EQ(Game::nextState, State::start);
     EXPECT_NE(engine::Camera::Main(), nullptr);
     EXPECT_NE(game->GetAudio(), nullptr);
+}
+
+TEST_F(GameTest, SwitchesTheStoreOnAndGivesItTheTextLookup) {
+    ASSERT_NE(game->storeObject.Get(), nullptr);
+    EXPECT_TRUE(game->storeObject->ActiveSelf());
+    ASSERT_EQ(Store::IngameStore::instance.get(), game->storeObject->GetComponent<Store::IngameStore>());
+    ASSERT_FALSE(Store::IngameStore::instance->items.empty());
+    for (const Store::IapItem& item : Store::IngameStore::instance->items) {
+        EXPECT_EQ(item.title, LocaManager::GetString(item.locaIdTitle)) << item.id;
+    }
 }
 
 TEST_F(GameTest, RequestedStateTakesEffectInTheNextFrame) {
@@ -136,11 +148,13 @@ TEST_F(GameTest, SoundTableRules) {
     EXPECT_EQ(Played(), (std::vector<std::string>{"popup_own"}));
 }
 
-TEST_F(GameTest, CoinChangesSoundAndFly) {
+TEST_F(GameTest, CoinChangesReachTheWalletSoundAndFly) {
     Played();
     game->PlayButtonSound();
-    game->AddCoins(-5);     // a negative amount still sounds and flies
+    game->AddCoins(-5);     // more than the wallet holds: refused there, yet it sounds and flies
     game->AddCoins(10);
+    EXPECT_EQ(Store::IngameStore::coins.get(), 10);
+    EXPECT_EQ(engine::Prefs::GetString("ItemStoreNew").rfind("10;", 0), 0u);
     const auto& coins = game->flyingMoney->Coins();
     ASSERT_EQ(coins.size(), 2u);
     EXPECT_EQ(coins[0].value, "+-5");

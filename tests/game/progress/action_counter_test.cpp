@@ -17,6 +17,7 @@
 #include "game/animals/animal.h"
 #include "game/animals/animal_data.h"
 #include "game/core/save_values.h"
+#include "hud/store/ingame_store.h"
 #include "shell/crosspromo/crosspromo.h"
 #include "shell/crosspromo/crosspromo_popup.h"
 #include "shell/crosspromo/crosspromo_ui.h"
@@ -167,7 +168,18 @@ TEST_F(ActionCounterTest, MoneyLevelAdoptionsAndStorePurchasesAreCountedDirectly
     counter->SetLevel(3);
     EXPECT_EQ(Cell(ActionType::levelUp, AnimalType::none), 3);
 
-    counter->OnBuyStoreWithCoins("pack_forest");
+    // Bought in the coin store, which tells the counter.
+    engine::Object* storeObject = engine::CreateObject("IngameStore");
+    storeObject->SetActive(false);
+    auto* store = storeObject->AddComponent<Store::IngameStore>();
+    Store::IapItem forest;
+    forest.id = "pack_forest";
+    forest.coins = 10;
+    forest.includedInPremiumVersion = false;
+    store->items = {forest};
+    storeObject->SetActive(true);
+    Store::IngameStore::coins = 10;
+    ASSERT_TRUE(Store::IngameStore::OnBuy("pack_forest", true));
     counter->OnBuyStoreWithCoins("no_such_item");
     EXPECT_EQ(Cell(ActionType::buyStoreWithCoins, AnimalType::deer), 1);
     EXPECT_EQ(Cell(ActionType::buyStoreWithCoins, AnimalType::all), 2);

@@ -6,7 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/core/save_values.h"
+#include "engine/storage/prefs.h"
 #include "hud/gui/flying_xp.h"
+#include "hud/store/ingame_store.h"
 #include "tests/game/progress/progress_world.h"
 
 namespace {
@@ -142,6 +144,18 @@ TEST_F(ProgressTest, DamagedBlocksFailOrStartAnew) {
     }
     world.progress->SetSaveData(50, "5|-1|80");        // the coins stand on their own
     EXPECT_EQ(world.progress->CoinsForWallet(), 80);
+}
+
+TEST_F(ProgressTest, AnOlderBlocksCoinsMoveIntoTheWallet) {
+    world.progress->SetSaveData(50, "5|1|80");          // no store to keep them yet
+    EXPECT_EQ(world.progress->GetSaveData(), "5|1|80");
+
+    engine::CreateObject("IngameStore")->AddComponent<Store::IngameStore>();
+    Store::IngameStore::coins = 20;
+    world.progress->SetSaveData(50, "5|1|80");
+    EXPECT_EQ(Store::IngameStore::coins.get(), 100);
+    EXPECT_EQ(engine::Prefs::GetString("ItemStoreNew"), "100;");
+    EXPECT_EQ(world.progress->GetSaveData(), "5|1");    // moved once
 }
 
 } // namespace
