@@ -33,6 +33,8 @@ function(park_library name)
     set(srcs "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
   endif()
   add_library(${name} STATIC ${srcs})
+  # Whoever includes these headers compiles them as C++20, in this project or another.
+  target_compile_features(${name} PUBLIC cxx_std_20)
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${PARK_WARNINGS})
 endfunction()

@@ -23,7 +23,10 @@ protected:
     Animal* Squirrel() const { return Home()->animal.Get(); }
     glm::vec2 AnimalOnScreen() const { return OnScreen(Squirrel()->GetComponent<engine::BoxCollider>()); }
     bool Stroking() const { return Squirrel()->animator()->GetBool("stroke"); }
-    bool HoseRunning() const { return interaction->GetComponent<engine::AudioSource>()->IsPlaying(); }
+    bool HoseRunning() const {
+        const auto* hose = interaction->GetComponent<engine::AudioSource>();
+        return hose != nullptr && hose->IsPlaying();
+    }
 
     // Queues a finger down on the animal and `_moving` frames of small motion
     // over it; returns the last frame queued.
@@ -234,7 +237,9 @@ TEST_F(BoxInteractionTest, SpadeReturnsAStrayPileAndTheLastOneBringsTheHose) {
     Shovel(stray, OnScreen(box->GetTransform().Position()));
     EXPECT_FALSE(stray.fadeOut());
     EXPECT_TRUE(stray.IsShown());
-    EXPECT_TRUE(stray.GetComponent<engine::BoxCollider>()->Enabled());
+    const auto* collider = stray.GetComponent<engine::BoxCollider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_TRUE(collider->Enabled());
     EXPECT_EQ(box->trashBucket->charge(), bucketStart);
     EXPECT_FALSE(box->litter()->animator()->Enabled()) << "held while the tray is swept";
 
