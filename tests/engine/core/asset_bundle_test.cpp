@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,13 @@ using engine::AssetBundle;
 std::vector<uint8_t> Blob(const std::string& name) {
     const std::vector<uint8_t> payload{1, 2, 3, 4};
     return AssetBundle::Build(name, {"hero", "tree"}, payload);
+}
+
+std::vector<uint8_t> Patched(std::vector<uint8_t> _bytes, std::initializer_list<std::pair<size_t, uint8_t>> _patches) {
+    for (const auto& [at, value] : _patches) {
+        if (at < _bytes.size()) _bytes[at] = value;
+    }
+    return _bytes;
 }
 
 TEST(AssetBundleTest, TheChecksumIsZlibsCrc32) {
@@ -58,13 +67,9 @@ TEST(AssetBundleTest, DamagedDataIsRefused) {
         {"cut in the asset table", std::vector<uint8_t>(good.begin(), good.begin() + 16)},
         {"cut in the payload", std::vector<uint8_t>(good.begin(), good.end() - 1)},
     };
-    std::vector<uint8_t> version = good;
-    version[4] = 2;
-    cases.push_back({"unknown version", version});
-    std::vector<uint8_t> count = good;
-    count[12] = 0xFF;   // the asset count's low byte: far more names than bytes
-    count[13] = 0xFF;
-    cases.push_back({"forged asset count", count});
+    cases.push_back({"unknown version", Patched(good, {{4, 2}})});
+    // The asset count's low bytes: far more names than bytes.
+    cases.push_back({"forged asset count", Patched(good, {{12, 0xFF}, {13, 0xFF}})});
     for (const Case& c : cases) {
         EXPECT_FALSE(AssetBundle::Parse(c.bytes)) << c.what;
         engine::Log::Clear();

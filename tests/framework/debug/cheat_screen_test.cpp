@@ -3,6 +3,7 @@
 // the debug scene selection.
 #include "framework/flow/debug/ui_cheat_screen.h"
 
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -24,6 +25,16 @@ namespace Veskor::Framework {
 namespace {
 
 using Names = std::vector<std::string>;
+
+// The object a test expects to exist; a missing one fails the test.
+template <class T> T& Must(T* _object) {
+    if (_object == nullptr) throw std::logic_error("an expected object is missing");
+    return *_object;
+}
+
+engine::Object& ChildAt(engine::Object* _parent, int _index) {
+    return Must(Must(_parent).GetTransform().GetChild(_index)).GetObject();
+}
 
 // The three templates: a selector (caption, value, minus, plus), a button and a label.
 void RegisterCheatPrefabs() {
@@ -67,14 +78,13 @@ protected:
         m_Screen->m_Label = engine::LoadTemplate("cheat/label");
     }
     static std::string ValueText(UIOptionControl* _control) {
-        return _control->m_ValueText->GetComponent<engine::ui::Text>()->text;
+        return Must(Must(_control->m_ValueText.Get()).GetComponent<engine::ui::Text>()).text;
     }
     static std::string Caption(UIOptionControl* _control) {
-        return _control->GetObject().GetTransform().GetChild(0)->GetObject().GetComponent<engine::ui::Text>()->text;
+        return Must(ChildAt(&_control->GetObject(), 0).GetComponent<engine::ui::Text>()).text;
     }
     UIOptionControl* LastSelector() const {
-        auto* last = &m_Root->GetTransform().GetChild(m_Root->GetTransform().ChildCount() - 1)->GetObject();
-        return last->GetComponent<UIOptionControl>();
+        return &Must(ChildAt(m_Root, Must(m_Root).GetTransform().ChildCount() - 1).GetComponent<UIOptionControl>());
     }
     engine::Object* m_Root = nullptr;
     UICheatScreen* m_Screen = nullptr;
@@ -186,11 +196,11 @@ TEST_F(CheatScreenTest, MethodsBecomeButtonsAndOtherShapesAreSkipped) {
     int calls = 0;
     m_Screen->HandleMethod({CheatMember::Method("AddCoins", [&] { ++calls; }), CheatAttribute("+100 coins")});
     ASSERT_EQ(m_Root->GetTransform().ChildCount(), 1);
-    engine::Object& control = m_Root->GetTransform().GetChild(0)->GetObject();
+    engine::Object& control = ChildAt(m_Root, 0);
     EXPECT_EQ(control.Name(), "+100 coins");
     EXPECT_TRUE(control.ActiveSelf());
-    EXPECT_EQ(control.GetComponentInChildren<engine::ui::Text>()->text, "+100 coins");
-    control.GetComponent<engine::ui::Button>()->onClick.Invoke();
+    EXPECT_EQ(Must(control.GetComponentInChildren<engine::ui::Text>()).text, "+100 coins");
+    Must(control.GetComponent<engine::ui::Button>()).onClick.Invoke();
     EXPECT_EQ(calls, 1);
 
     CheatMember withParameters = CheatMember::Method("Give", [&] { ++calls; });
@@ -207,7 +217,7 @@ TEST_F(CheatScreenTest, MethodsBecomeButtonsAndOtherShapesAreSkipped) {
 
     engine::Object* label = m_Screen->AddLabel("Economy");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->GetComponent<engine::ui::Text>()->text, "Economy");
+    EXPECT_EQ(Must(label->GetComponent<engine::ui::Text>()).text, "Economy");
     EXPECT_TRUE(label->ActiveSelf());
 }
 
@@ -238,12 +248,12 @@ TEST(DebugSceneSelectionTest, GameAndTestScenesBecomeSortedButtonsThatAskTheLoad
     Names shown;
     for (engine::Transform* child : screenObject->GetTransform().Children()) {
         EXPECT_TRUE(child->GetObject().ActiveSelf());
-        EXPECT_EQ(child->GetObject().GetComponentInChildren<engine::ui::Text>()->text, child->GetObject().Name());
+        EXPECT_EQ(Must(child->GetObject().GetComponentInChildren<engine::ui::Text>()).text, child->GetObject().Name());
         shown.push_back(child->GetObject().Name());
     }
     EXPECT_EQ(shown, (Names{"game_b", "Game_Park", "test_a"}));
 
-    screenObject->GetTransform().GetChild(2)->GetObject().GetComponent<engine::ui::Button>()->onClick.Invoke();
+    Must(ChildAt(screenObject, 2).GetComponent<engine::ui::Button>()).onClick.Invoke();
     EXPECT_TRUE(Loading::isLoading());
     ASSERT_GT(loading_test::LoadingScenes::RunLoad(), 0);
     EXPECT_NE(engine::Find("test_a content"), nullptr);
