@@ -2,6 +2,11 @@
 
 set(PARK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+# GCC 12 at -O2 reports overlapping copies inside libstdc++'s string code
+# wherever a string is built with operator+ (its bug 105651); there are none.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND PARK_WARNINGS -Wno-restrict)
+endif()
 if(PARK_WERROR)
   list(APPEND PARK_WARNINGS -Werror)
 endif()

@@ -14,16 +14,7 @@ engine::Rect RectOf(const engine::gui::GuiStyle& _style) {
 
 } // namespace
 
-// GCC 12 at -O2 reports an overlapping copy inside std::string's insert here;
-// there is none (a false positive of that compiler, its bug 105651).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 void FlyingMoney::Show(int _value) { coins.push_back({"+" + std::to_string(_value), 0.0f}); }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 void FlyingMoney::Start() {
     posDiff = posEnd - posStart;

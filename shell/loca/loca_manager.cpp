@@ -29,16 +29,7 @@ std::string NormaliseLocale(std::string _locale) {
 
 void ReplaceAll(std::string& _text, std::string_view _from, std::string_view _to) {
     for (size_t at = _text.find(_from); at != std::string::npos; at = _text.find(_from, at + _to.size())) {
-        // GCC 12 at -O2 reports an overlapping copy inside std::string's replace here;
-        // there is none (a false positive of that compiler, its bug 105651).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
         _text.replace(at, _from.size(), _to);
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
     }
 }
 

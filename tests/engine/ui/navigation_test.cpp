@@ -44,17 +44,8 @@ protected:
     void MakeGrid() {
         for (int row = 0; row < 3; ++row) {
             for (int col = 0; col < 3; ++col) {
-                // GCC 12 at -O2 reports an overlapping copy inside std::string's insert here;
-                // there is none (a false positive of that compiler, its bug 105651).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
                 grid[row][col] = MakeButton("b" + std::to_string(row) + std::to_string(col),
                                             {(col - 1) * 100.0f, (1 - row) * 100.0f});
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
             }
         }
     }
@@ -138,16 +129,7 @@ TEST_F(NavigationTest, HeldDirectionRepeatsAfterTheDelay) {
     std::vector<double> moves;
     Button* previous = nullptr;
     for (int i = 0; i < 12; ++i) {
-        // GCC 12 at -O2 reports an overlapping copy inside std::string's insert here;
-        // there is none (a false positive of that compiler, its bug 105651).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
         Button* b = MakeButton("b" + std::to_string(i), {i * 90.0f - 500.0f, 0});
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
         b->navigation.mode = Navigation::Mode::Explicit;
         if (previous != nullptr) previous->navigation.selectOnRight = b;
         previous = b;

@@ -113,16 +113,7 @@ TEST_F(HierarchyTest, PathsAndSearches) {
 
 TEST_F(HierarchyTest, PathStopsAtTheHundredthAncestor) {
     engine::Object* at = c;
-    // GCC 12 at -O2 reports an overlapping copy inside std::string's insert here;
-    // there is none (a false positive of that compiler, its bug 105651).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
     for (int i = 0; i < 120; ++i) at = engine::CreateObject("n" + std::to_string(i), &at->GetTransform());
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
     const std::string path = ZzzTransform::GetHierarchyPath(&at->GetTransform());
     EXPECT_EQ(path.substr(0, 4), "n19/");   // n118 down to n19: 100 ancestors
     EXPECT_EQ(path.substr(path.size() - 4), "n119");

@@ -132,16 +132,7 @@ TEST_F(LocaTextAssetTest, SubstitutesThatReferToEachOtherStop) {
 
 TEST_F(LocaTextAssetTest, LongChainsStopAtTheDepthLimit) {
     std::vector<std::shared_ptr<LocaTextAsset>> chain;
-    // GCC 12 at -O2 reports an overlapping copy inside std::string's insert here;
-    // there is none (a false positive of that compiler, its bug 105651).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
     for (int i = 0; i < 20; ++i) chain.push_back(Asset("n" + std::to_string(i), "<$(next)>"));
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
     for (int i = 0; i + 1 < 20; ++i) chain[i]->m_Substitutes = {{"$(next)", chain[i + 1]}};
     const std::string text = LocaTextAsset::GetString(chain[0].get(), LanguageId::ENUS);
     EXPECT_EQ(text, std::string(LocaTextAsset::k_MaxSubstituteDepth + 1, '<') + "$(next)" +

@@ -116,16 +116,7 @@ TEST(RandomTaskTest, RunsTheChildDrawnAtEnterAndPassesItsResultOn) {
     for (const char* name : {"c0", "c1", "c2"}) AddLeaf(&random->GetObject(), name, journal, {N, R, S});
     for (uint32_t seed = 1; seed <= 6; ++seed) {
         engine::Random::Seed(seed);
-        // GCC 12 at -O2 reports an overlapping copy inside std::string's insert here;
-        // there is none (a false positive of that compiler, its bug 105651).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
         const std::string chosen = "c" + std::to_string(engine::Random::Range(0, kChildren));
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
         engine::Random::Seed(seed);
         Replay(random, journal, {chosen + " enter"},
                {{N, {chosen + " update"}}, {R, {chosen + " update"}}, {S, {chosen + " update"}}});

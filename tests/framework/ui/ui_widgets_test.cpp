@@ -69,16 +69,7 @@ TEST_F(UIButtonTest, ALongUnusableChainStopsAfterAHundredSteps) {
     UIButton* start = Make("start");
     std::vector<UIButton*> chain;
     for (int i = 0; i < 105; ++i) {
-        // GCC 12 at -O2 reports an overlapping copy inside std::string's insert here;
-        // there is none (a false positive of that compiler, its bug 105651).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
         chain.push_back(Make("u" + std::to_string(i)));
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
         chain.back()->SetInteractable(false);
         (i == 0 ? start : chain[static_cast<size_t>(i) - 1])->navigation.selectOnDown = chain.back();
     }

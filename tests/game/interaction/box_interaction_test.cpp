@@ -74,7 +74,7 @@ TEST_F(BoxInteractionTest, EachBoxGetsTheToolsItNeeds) {
         Inventory::Show(false);
         interaction->posSpade.SetOnOff(true);
         if (c.litter != 99) c.box->litter()->SetCharge(c.litter);
-        if (c.box) c.box->ShowHose(false);
+        if (c.box) c.box->waterHose->Show(false, false);
         BoxInteraction::OnEnterBox(c.box);
         EXPECT_EQ(bar->inventoryPos.IsOn(), c.bar) << c.what;
         EXPECT_EQ(interaction->posSpade.IsOn(), c.spade) << c.what;
@@ -297,6 +297,20 @@ TEST_F(BoxInteractionTest, TapOnADecorationPaysAndSendsTheAnimalThereWhenItHasAS
         EXPECT_EQ(ActionCounter::GetCount(ActionType::decoInteraction, AnimalType::squirrel) - visits, c.walks ? 1 : 0)
             << c.what;
     }
+}
+
+TEST_F(BoxInteractionTest, TapOnTheReadyAnimalMakesItReactWhileTheBarWaits) {
+    Enter(Home(), true);
+    const int coins = CoinPlays();
+    input.Tap(1, AnimalOnScreen());
+    host.RunFrames(3);
+    EXPECT_EQ(ActionCounter::GetCount(ActionType::tapAnimal, AnimalType::squirrel), 1);
+    EXPECT_TRUE(Squirrel()->busy());
+    EXPECT_FALSE(bar->inventoryPos.IsOn()) << "the bar goes while the animal reacts";
+    EXPECT_TRUE(Squirrel()->animator()->GetCurrentAnimatorStateInfo().IsName("touch1"));
+    ASSERT_TRUE(host.RunUntil([] { return Inventory::IsAtPosition(); }, 10 * kSecond));
+    EXPECT_FALSE(Squirrel()->busy());
+    EXPECT_EQ(CoinPlays(), coins) << "a pat pays nothing";
 }
 
 TEST_F(BoxInteractionTest, SwipesMoveAlongTheRow) {
