@@ -4,10 +4,9 @@
 // and asks the day whether it may end; enough care raises the level; a
 // delivery drives in, a tap on the vehicle brings the camera and the animal
 // moves into a free box; once every box is cared for the day ends and the
-// next begins.
-//
-// Where the HUD would act (its home button, the animal stats popup, the
-// finish-day button and the clock-out popup) the test calls what those call.
+// next begins. The HUD's buttons and popups are tapped as a player would:
+// the home button, the animal stats popup, the level-up popup, the
+// finish-day button and the clock-out popup.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +20,8 @@
 #include "game/progress/action_counter.h"
 #include "game/progress/progress.h"
 #include "hud/gui/flying_xp.h"
+#include "hud/hud/hud.h"
+#include "scenes/park_hud.h"
 #include "tests/game/interaction/park_scene_fixture.h"
 
 namespace {
@@ -37,9 +38,17 @@ protected:
 
     // The HUD's home button: out of the box, the camera back over the park.
     void GoHome() {
-        park->OnLeaveBox();
-        CamControl::SetStartPosition();
+        TapButton(kHudHomeButton);
+        EXPECT_EQ(ParkManager::actAnimalBox(), nullptr);
+        EXPECT_EQ(Game::state.get(), Game::GameState::ingame);
         host.RunFrames(kSecond + 2);
+    }
+
+    // A level reached: its popup holds the park's touches until it is closed.
+    void CloseLevelUp() {
+        if (HUD::GetActivePopup() != PopupType::levelup) return;
+        TapButton(kPopupOk);
+        ASSERT_TRUE(host.RunUntil([] { return HUD::HasNoActivePopup(); }, kSecond));
     }
 
     // Whatever care the box's animal still lacks, by finger.
@@ -49,6 +58,7 @@ protected:
         const ActionType care[] = {ActionType::giveWater, ActionType::giveFood, ActionType::giveLitter};
         for (size_t i = 0; i < 3; ++i) {
             if (_box->IsActionDone(care[i])) continue;
+            CloseLevelUp();
             DropItem("items/" + std::string(bowls[i].second), _box->GetEquipment(bowls[i].first)->itemBox.Get());
             EXPECT_TRUE(_box->IsActionDone(care[i])) << _box->Name() << " " << bowls[i].second;
         }
@@ -58,29 +68,47 @@ protected:
             AnimalData::instance->afflictions.afflictionInfo[static_cast<size_t>(animal->affliction())].medicationItem;
         for (const ItemData& item : BuildItemTable()) {
             if (item.type != cure) continue;
+            CloseLevelUp();
             TapDrawn("itembar/tab_med");
             DropItem(item.sprite, animal->itemBox.Get());
             TapDrawn("itembar/tab_std");
             break;
         }
         EXPECT_TRUE(_box->IsActionDone(ActionType::giveMedication)) << _box->Name();
+        CloseLevelUp();
     }
 
-    // The vehicle has arrived: a tap on it brings the camera, the doors open,
-    // and the stats popup is closed: the animal moves into a free box.
-    AnimalBox* TakeInByTap() {
+    // The vehicle has arrived: a tap on it (or, when it is out of sight, on
+    // the HUD's truck button) brings the camera, the doors open, and closing
+    // the stats popup moves the animal into a free box.
+    AnimalBox* TakeIn(bool _tapVehicle) {
         AnimalDelivery* vehicle = ParkManager::transporter.get().Get();
         EXPECT_NE(vehicle, nullptr);
         if (!vehicle) return nullptr;
-        input.Tap(1, OnScreen(vehicle->GetComponent<engine::Collider>()));
-        host.RunFrames(3);
+        if (_tapVehicle) {
+            input.Tap(1, OnScreen(vehicle->GetComponent<engine::Collider>()));
+            host.RunFrames(3);
+        } else {
+            const int picture = ParkManager::newAnimal.get()->deliveryVar;
+            TapButton(AnimalData::instance->transporterPics[static_cast<size_t>(picture)]);
+        }
         EXPECT_EQ(CamControl::state.get(), CamState::transporter);
         host.RunFrames(kSecond + 2);                     // the flight, then the doors
         host.RunFrames(kSecond + 2);
         EXPECT_TRUE(ParkManager::newAnimal.get().has_value());   // in play the popup waits for the player
-        EXPECT_TRUE(park->OnAccommodationAccepted(true));
+        EXPECT_EQ(HUD::GetActivePopup(), PopupType::animalStats);
+        TapButton(kPopupClose);
+        EXPECT_FALSE(ParkManager::newAnimal.get().has_value());
         host.RunFrames(kSecond + 2);                     // into the new animal's box
         return ParkManager::actAnimalBox();
+    }
+
+    // The HUD's map: a tap on a house's button flies the camera in front of it.
+    void GotoHouse(AnimalType _type) {
+        TapButton(kHudMapButton);
+        ASSERT_EQ(HUD::GetActivePopup(), PopupType::map);
+        TapButton(std::string(kPopupMapHouse) + EnumToString(_type));
+        ASSERT_TRUE(host.RunUntil([] { return HUD::HasNoActivePopup() && !CamControl::IsZooming(); }, 3 * kSecond));
     }
 
     static int Count(ActionType _action, AnimalType _type) { return ActionCounter::GetCount(_action, _type); }
@@ -114,7 +142,7 @@ TEST_F(ParkProgress, CareByTouchFeedsTheSinkADeliveryMovesInAndTheDayEnds) {
     ASSERT_TRUE(host.RunUntil([] { return ParkManager::newAnimal.get() && ParkManager::newAnimal.get()->ready; },
                               60 * kSecond));
     EXPECT_EQ(ParkManager::newAnimal.get()->animalType, AnimalType::otter);   // the last house's kind comes first
-    AnimalBox* newBox = TakeInByTap();
+    AnimalBox* newBox = TakeIn(true);
     ASSERT_NE(newBox, nullptr);
     EXPECT_EQ(newBox, park->GetHouse(AnimalType::otter)->boxes.front().Get());
     ASSERT_TRUE(newBox->animal);
@@ -126,6 +154,7 @@ TEST_F(ParkProgress, CareByTouchFeedsTheSinkADeliveryMovesInAndTheDayEnds) {
     CareFor(newBox);
     EXPECT_EQ(Progress::level, 1);
     EXPECT_EQ(Count(ActionType::levelUp, AnimalType::none), 1);
+    EXPECT_EQ(Count(ActionType::closeLevelup, AnimalType::none), 1);   // its popup was tapped away
     GoHome();
     ASSERT_TRUE(host.RunUntil([] { return !ParkManager::transporter.get(); }, 10 * kSecond));   // it drove off
 
@@ -134,7 +163,7 @@ TEST_F(ParkProgress, CareByTouchFeedsTheSinkADeliveryMovesInAndTheDayEnds) {
     // clock-out popup's close starts day 2.
     for (int frame = 0; frame < 300 * kSecond; ++frame) {
         if (ParkManager::newAnimal.get() && ParkManager::newAnimal.get()->ready) {
-            AnimalBox* box = TakeInByTap();
+            AnimalBox* box = TakeIn(false);
             ASSERT_NE(box, nullptr);
             CareFor(box);
             GoHome();
@@ -143,19 +172,40 @@ TEST_F(ParkProgress, CareByTouchFeedsTheSinkADeliveryMovesInAndTheDayEnds) {
         host.RunFrame();
     }
     ASSERT_GE(day->dayTime, 61.0f);
-    home->GetEquipment(BoxEquipmentType::water)->SetCharge(0);   // the squirrel drank its bowl dry
-    TapBox(home);
-    CareFor(home);
-    EXPECT_TRUE(day->ReadyToFinish());
-    GoHome();
-    TapBox(home);                                       // the button is pressed from inside a box
-    day->FinishDay();
+    // The last care action makes the day ready once nothing is pending: a
+    // newcomer is taken in and cared for, a request is answered, then the
+    // squirrel's bowl, drunk dry, is filled again.
+    for (int attempt = 0; attempt < 4 && !day->ReadyToFinish(); ++attempt) {
+        if (ParkManager::newAnimal.get()) {
+            ASSERT_TRUE(host.RunUntil([] { return ParkManager::newAnimal.get()->ready; }, 60 * kSecond));
+            AnimalBox* box = TakeIn(false);
+            ASSERT_NE(box, nullptr);
+            CareFor(box);
+            GoHome();
+        }
+        if (park->IsRequestActive()) {
+            TapButton(AnimalData::instance->adoptionPics[static_cast<size_t>(ParkManager::requestPic.get())].iconN);
+            ASSERT_EQ(HUD::GetActivePopup(), PopupType::adoption);
+            TapButton(kPopupNo);
+            EXPECT_FALSE(park->IsRequestActive());
+            GoHome();
+        }
+        home->GetEquipment(BoxEquipmentType::water)->SetCharge(0);
+        GotoHouse(AnimalType::squirrel);
+        TapBox(home);
+        CareFor(home);
+        if (!day->ReadyToFinish()) GoHome();
+    }
+    ASSERT_TRUE(day->ReadyToFinish());
+    TapButton(kHudFinishDayButton);                     // pressed from inside the box
     EXPECT_EQ(ParkManager::actAnimalBox(), nullptr);
     EXPECT_EQ(CamControl::state.get(), CamState::free); // the camera flies back over the park
     EXPECT_TRUE(engine::Log::Contains("SAVE!!!"));
     EXPECT_EQ(Count(ActionType::finishedDay, AnimalType::none), 1);
     EXPECT_EQ(home->animal->days(), 1);
-    day->StartNewDay();
+    EXPECT_EQ(HUD::GetActivePopup(), PopupType::clockout);
+    EXPECT_EQ(DayManager::numDays, 1);
+    TapButton(kPopupClockout);
     EXPECT_EQ(DayManager::numDays, 2);
     EXPECT_FALSE(park->IsEveryBoxCaredFor());           // the bowls were emptied overnight
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0);

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/audio.h"
 #include "engine/core/screen.h"
@@ -112,6 +113,34 @@ protected:
         Path({Where(_sprite), OnScreen(_receiver)}, 20);
     }
     void DropItem(const std::string& _sprite, const BoxEquipment& _slot) { DropItem(_sprite, _slot.itemBox.Get()); }
+
+    // The button drawing this picture in the last GUI pass; null while there
+    // is none (or the picture is drawn as a label, as a sliding group's are).
+    static const engine::gui::DrawCommand* DrawnButton(std::string_view _texture) {
+        for (const engine::gui::DrawCommand& command : engine::gui::LastFrame().commands) {
+            if (command.kind == engine::gui::CommandKind::Button && command.texture == _texture) return &command;
+        }
+        return nullptr;
+    }
+    // Waits until the button is drawn and stands still (a sliding popup's
+    // would move away under the finger), then taps it; the HUD acts on it
+    // one late-frame pass after the release, and a state change it asks for
+    // follows in the next frame.
+    void TapButton(std::string_view _texture, int _waitFrames = 10 * kSecond) {
+        engine::Rect last{-1.0f, -1.0f, 0.0f, 0.0f};
+        const bool still = host.RunUntil(
+            [_texture, &last] {
+                const engine::gui::DrawCommand* button = DrawnButton(_texture);
+                const engine::Rect now = button ? button->rect : engine::Rect{-1.0f, -1.0f, 0.0f, 0.0f};
+                const bool same = button && now == last;
+                last = now;
+                return same;
+            },
+            _waitFrames);
+        ASSERT_TRUE(still) << _texture;
+        input.Tap(1, DrawnButton(_texture)->TouchPosition());
+        host.RunFrames(4);
+    }
 
     // Taps a drawn picture (a GUI button acts one frame after it is released).
     void TapDrawn(const std::string& _texture) {
