@@ -11,6 +11,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
+#include "engine/device/device.h"
 #include "engine/gui/gui.h"
 #include "engine/host/headless_host.h"
 #include "engine/input/input_script.h"
@@ -40,17 +41,28 @@ protected:
     BoxInteraction* interaction = nullptr;
 
     void SetUp() override {
+        LoadPark();
+        Play();
+    }
+
+    // The park scene on the start screen, with the language table of the
+    // device's locale ("": the environment's).
+    void LoadPark(const char* _locale = "") {
         engine::Screen::SetSize(1920, 1080);
+        engine::Device::SetLocale(_locale);
         engine::CreateObject("LocaManager")->AddComponent<LocaManager>();
         RegisterGameScenes();
         engine::LoadScene(kParkSceneIndex);
         host.RunFrames(2);
-        Game::SetNextState(Game::GameState::ingame);
-        host.RunFrames(2 * kSecond);
         park = ParkManager::instance;
         bar = Inventory::instance;
         interaction = BoxInteraction::instance;
         ASSERT_TRUE(park && bar && interaction);
+    }
+    // Into play, as the play button does: a new game starts.
+    void Play() {
+        Game::SetNextState(Game::GameState::ingame);
+        host.RunFrames(2 * kSecond);
     }
 
     AnimalBox* Box(int _index, AnimalType _type = AnimalType::squirrel) const {
