@@ -175,6 +175,7 @@ TEST_F(ParkProgress, CareByTouchFeedsTheSinkADeliveryMovesInAndTheDayEnds) {
     // The last care action makes the day ready once nothing is pending: a
     // newcomer is taken in and cared for, a request is answered, then the
     // squirrel's bowl, drunk dry, is filled again.
+    day->animalCounter += 60.0f;                        // no arrival while the last care is done
     for (int attempt = 0; attempt < 4 && !day->ReadyToFinish(); ++attempt) {
         if (ParkManager::newAnimal.get()) {
             ASSERT_TRUE(host.RunUntil([] { return ParkManager::newAnimal.get()->ready; }, 60 * kSecond));
