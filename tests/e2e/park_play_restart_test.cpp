@@ -11,18 +11,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/storage/prefs.h"
 #include "game/core/save_values.h"
 #include "game/core/savegame.h"
 #include "game/park/day_manager.h"
 #include "game/progress/progress.h"
 #include "hud/store/ingame_store.h"
+#include "tests/e2e/app_runs.h"
 #include "tests/game/interaction/park_scene_fixture.h"
 
 namespace {
@@ -54,36 +52,10 @@ void PrintTo(const Park& _park, std::ostream* _out) {
 
 class ParkPlayRestartTest : public ParkSceneFixture {
 protected:
+    // Each run starts anew; the fixture's park is not loaded.
     void SetUp() override {
-        std::string folder = (std::filesystem::temp_directory_path() / "park-restart-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-        dir = folder;
-        prefsPath = (dir / "prefs.sqlite").string();
-    }
-    void TearDown() override {
-        engine::Prefs::Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-
-    // What app/park does before its frames run, with the scenes it loads recorded.
-    void StartApp() {
-        engine::ResetWorld();
-        engine::Log::SetEcho(false);
-        engine::Screen::SetSize(1920, 1080);
-        engine::Device::SetLocale("de-DE");
-        NameGameApplication();
-        ASSERT_TRUE(engine::Prefs::Open(prefsPath));
-        loaded.clear();
-        engine::OnSceneLoaded([this](const engine::Scene& _scene, engine::LoadSceneMode) {
-            loaded.push_back(_scene.buildIndex);
-        });
-        LaunchGame();
-    }
-    // What app/park does when its frames have run.
-    static void QuitApp() {
-        engine::Prefs::Save();
-        engine::Prefs::Close();
+        runs.screenWidth = 1920;
+        runs.screenHeight = 1080;
     }
 
     // The start screen is up; the park's components are found.
@@ -110,9 +82,7 @@ protected:
         return now;
     }
 
-    std::filesystem::path dir;
-    std::string prefsPath;
-    std::vector<int> loaded;
+    AppRuns runs;
 };
 
 // The text drawn at the coin counter's place in the last GUI pass ("" when none).
@@ -135,13 +105,13 @@ bool IsUnknown(const std::string& _text) { return _text.rfind("UNKNOWN_LOCA_", 0
 
 TEST_F(ParkPlayRestartTest, APlayedParkIsFoundAsItWasAtTheNextStart) {
     Park played;
-    StartApp();
+    runs.Start();
     {
         // The intro's permission dialog: the player allows, the phone says yes.
         ASSERT_TRUE(host.RunUntil([] { return engine::gui::LastFrame().FindText("Erlauben") != nullptr; }, 2 * kSecond));
         input.Tap(1, engine::gui::LastFrame().FindText("Erlauben")->TouchPosition());
         OnStartScreen();
-        EXPECT_EQ(loaded, (std::vector<int>{kStartSceneIndex, kIntroSceneIndex, kParkSceneIndex}));
+        EXPECT_EQ(runs.loaded, (std::vector<int>{kStartSceneIndex, kIntroSceneIndex, kParkSceneIndex}));
         EXPECT_FALSE(Savegame::loaded);
 
         // The play button: into play, the save (none yet) is loaded and a new game begins.
@@ -183,12 +153,12 @@ TEST_F(ParkPlayRestartTest, APlayedParkIsFoundAsItWasAtTheNextStart) {
         EXPECT_EQ(played.residents.front().days, 1);
         EXPECT_EQ(played.day, 2);
     }
-    QuitApp();
+    AppRuns::Quit();
 
-    StartApp();
+    runs.Start();
     {
         OnStartScreen();
-        EXPECT_EQ(loaded, (std::vector<int>{kStartSceneIndex, kParkSceneIndex}));   // the intro is not seen again
+        EXPECT_EQ(runs.loaded, (std::vector<int>{kStartSceneIndex, kParkSceneIndex}));   // the intro is not seen again
         TapButton(kHudPlayButton, 10 * kSecond);
         ASSERT_EQ(Game::state.get(), Game::GameState::ingame);
         EXPECT_TRUE(Savegame::loaded);
@@ -200,7 +170,7 @@ TEST_F(ParkPlayRestartTest, APlayedParkIsFoundAsItWasAtTheNextStart) {
         for (const engine::gui::DrawCommand& c : engine::gui::LastFrame().commands) EXPECT_FALSE(IsUnknown(c.text)) << c.text;
         EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0);
     }
-    QuitApp();
+    AppRuns::Quit();
 }
 
 } // namespace
