@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/core/log.h"
@@ -140,6 +141,7 @@ DrawCommand& Record(CommandKind kind, const Placed& placed, std::string_view tex
     cmd.tint = color;
     cmd.text = std::string(text);
     cmd.state = state;
+    cmd.scale = {glm::length(glm::vec2(matrix[0])), glm::length(glm::vec2(matrix[1]))};
     if (style) {
         const GuiStyleState& s = style->State(state);
         cmd.texture = s.background;
@@ -307,6 +309,8 @@ bool InPass() { return P().inPass; }
 const DisplayList& LastFrame() { return P().last; }
 const DisplayList& CurrentPass() { return P().current; }
 void RecordRetained(DrawCommand command) { P().retained.push_back(std::move(command)); }
+
+void RecordWorld(WorldBatch batch) { P().last.world.push_back(std::move(batch)); }
 
 // --- display list -----------------------------------------------------------------
 

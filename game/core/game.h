@@ -4,8 +4,9 @@
 // `Game` holds the state (start screen or play) and performs a requested change
 // in its next Update: leaving ingame saves, the first entry into ingame loads
 // the save and every later one re-enters the tutorial's current step,
-// entering start flies the camera back to the park overview. It saves when the application pauses during play, plays the
-// interface sounds by SoundType from its sound table, creates particle effects
+// entering start flies the camera back to the park overview, and the HUD
+// hears of every change. It saves when the application pauses during
+// play, plays the interface sounds by SoundType from its sound table, creates particle effects
 // from templates by name, routes coin changes to the store's wallet
 // (AddCoins), gives the store its text lookup and converts world
 // positions to GUI positions.

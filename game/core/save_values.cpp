@@ -1,6 +1,7 @@
 #include "game/core/save_values.h"
 
 #include <array>
+#include <cassert>
 #include <cctype>
 #include <charconv>
 #include <system_error>
@@ -68,6 +69,11 @@ std::optional<bool> ParseBool(std::string_view _text) {
 }
 
 std::vector<std::string_view> SplitFields(std::string_view _text, char _separator) {
+    return SplitFields(_text, std::string_view(&_separator, 1));
+}
+
+std::vector<std::string_view> SplitFields(std::string_view _text, std::string_view _separator) {
+    assert(!_separator.empty());
     std::vector<std::string_view> fields;
     for (size_t start = 0;;) {
         const size_t end = _text.find(_separator, start);
@@ -76,7 +82,7 @@ std::vector<std::string_view> SplitFields(std::string_view _text, char _separato
             return fields;
         }
         fields.push_back(_text.substr(start, end - start));
-        start = end + 1;
+        start = end + _separator.size();
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/park/park_manager.h"
 #include "game/progress/tutorial.h"
 #include "hud/gui/gui_scaling.h"
+#include "hud/hud/hud.h"
 #include "shell/focus/focus_manager.h"
 
 namespace {
@@ -223,7 +224,7 @@ void CamControl::LateUpdate() {
 // --- gestures and focus -------------------------------------------------------
 
 bool CamControl::IsInputAllowed() {
-    return !ParkManager::actAnimalBox() && Game::state == Game::GameState::ingame;
+    return !ParkManager::actAnimalBox() && Game::state == Game::GameState::ingame && !HUD::IsPopupActive();
 }
 
 void CamControl::OnPinch(float _change) {
@@ -242,6 +243,7 @@ void CamControl::OnDrag(const engine::DragGesture& _gesture) {
     if (!scrollingEnabled || Game::state != Game::GameState::ingame) return;
     switch (_gesture.phase) {
     case engine::GesturePhase::Started:
+        if (HUD::IsPopupActive()) return;
         inputPos = _gesture.position;
         inputDrag = true;
         inputFinger = _gesture.FirstFinger();

@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "game/core/game.h"
 #include "game/core/savegame.h"
+#include "hud/hud/hud.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void Coin::Update() {
     engine::Transform& t = GetTransform();
     const float degrees = m_RotateSpeed * engine::Time::DeltaTime();
     t.localRotation = t.localRotation * glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
-    if (!Savegame::loaded || m_Collected) return;
+    if (!Savegame::loaded || m_Collected || !HUD::HasNoActivePopup()) return;
     if (TouchEndedOver(GetObject())) Collect();
 }
 

@@ -17,6 +17,7 @@
 #include "game/park/park_manager.h"
 #include "game/progress/action_counter.h"
 #include "game/progress/tutorial.h"
+#include "hud/hud/hud.h"
 #include "shell/loca/loca_manager.h"
 
 namespace {
@@ -139,6 +140,7 @@ void ParkManager::ShowRequest() {
     if (requestedBox >= static_cast<int>(row.size())) return;
     AnimalBox* box = row[static_cast<size_t>(requestedBox)].Get();
     if (box && actAnimalBox() != box) EnterBox(box);
+    HUD::ShowPopup(PopupType::adoption);
 }
 
 void ParkManager::OnRequestAccepted(bool _accepted) {
@@ -314,7 +316,10 @@ void ParkManager::OnTransporterArrived() {
 }
 
 void ParkManager::OnTransporterOpened() {
-    if (Game::state == Game::GameState::ingame) return;
+    if (Game::state == Game::GameState::ingame) {
+        HUD::ShowPopup(PopupType::animalStats);
+        return;
+    }
     // Nobody sees the stats popup outside play; the animal moves in as if it had been closed.
     if (newAnimal.get()) Tutorial::OnAction(ActionType::closeAnimalStats, newAnimal.get()->animalType);
     OnAccommodationAccepted(false);

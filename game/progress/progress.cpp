@@ -9,6 +9,7 @@
 #include "game/progress/action_counter.h"
 #include "game/progress/tutorial.h"
 #include "hud/gui/flying_xp.h"
+#include "hud/hud/hud.h"
 #include "hud/store/ingame_store.h"
 
 Progress::Progress() { instance = this; }
@@ -41,6 +42,7 @@ void Progress::AddXP(int _xp) {
             if (ActionCounter* counter = ActionCounter::instance) counter->SetLevel(level);
             Tutorial::OnAction(ActionType::levelUp, AnimalType::none);
         }
+        HUD::ShowPopup(PopupType::levelup);
     }
     UpdateVisibleXp();
     flying->Setup(_xp, wayFlyingXP, timeFlyingXP, styleStar);

@@ -15,6 +15,7 @@
 #include "game/park/park_manager.h"
 #include "game/progress/action_counter.h"
 #include "game/progress/tutorial_target_marker.h"
+#include "hud/hud/hud.h"
 #include "shell/focus/focus_manager.h"
 #include "shell/loca/loca_manager.h"
 
@@ -56,6 +57,7 @@ void Tutorial::Update() {
     if (Game::state != Game::GameState::ingame || !isActive || popupCounter <= 0.0f) return;
     popupCounter = popupCounter - engine::Time::DeltaTime();
     if (popupCounter >= 0.0f) return;
+    HUD::ShowPopup(PopupType::tutor);
     FocusManager::Lock(false);
     if (const TutState* step = Current()) SetMarker(step->target);
 }
@@ -130,6 +132,8 @@ void Tutorial::Enter(int _state, bool _loaded) {
             if (step.popupDelay > 0.0f) {
                 popupCounter = step.popupDelay;
                 FocusManager::Lock(true);
+            } else {
+                HUD::ShowPopup(PopupType::tutor);
             }
         }
         if (step.pretendInactive) {
@@ -145,6 +149,7 @@ void Tutorial::Enter(int _state, bool _loaded) {
         Trigger(step.tutorialAction);
 
         const TutState* current = Current();
+        if (current && current->requiredAction == ActionType::animalAdopted) HUD::HideTutorialFinger();
         if (!current || current->requiredAction != ActionType::undef) return;
         state = actState + 1;
         loaded = false;
@@ -171,6 +176,7 @@ void Tutorial::Trigger(TutorialAction _action) {
         ForceRequest(Animal::TutorialAnimal2);
         break;
     case TutorialAction::showTutorialFinger:
+        HUD::ShowTutorialFinger();
         break;
     case TutorialAction::startRareTransporter:
         StartSpecialTransporter(kRareSpecial);

@@ -13,6 +13,7 @@
 #include "game/interaction/inventory.h"
 #include "game/park/park_manager.h"
 #include "hud/gui/gui_scaling.h"
+#include "hud/hud/hud.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ void TutorialTargetMarker::SetTarget(TutorialTarget _target) {
         break;
     }
     default:
+        posMarker = HUD::GetButtonCenter(_target);
         break;
     }
     StopParticles();
@@ -88,7 +90,7 @@ void TutorialTargetMarker::ComputeFactor() {
 void TutorialTargetMarker::Update() {
     const float dt = engine::Time::DeltaTime();
     if (particlesActive) UpdateParticles(dt);
-    if (markerActive) {
+    if (markerActive && !HUD::IsPopupActive()) {
         markerCounter += markerSpeed * dt;
         if (markerCounter > 1.0f) markerCounter -= std::floor(markerCounter);
     }
@@ -130,7 +132,9 @@ void TutorialTargetMarker::UpdateParticles(float _dt) {
 // --- drawing --------------------------------------------------------------------
 
 void TutorialTargetMarker::OnGUI() {
-    if (Game::state != Game::GameState::ingame || !markerActive || markerCounter < 0.0f) return;
+    if (Game::state != Game::GameState::ingame || !markerActive || HUD::IsPopupActive() || markerCounter < 0.0f) {
+        return;
+    }
     GuiScaling::SetScaling(true);
     const float size = markerSize * (1.0f - markerCounter);
     if (markerCounter < 0.25f) engine::gui::color = {1.0f, 1.0f, 1.0f, 4.0f * markerCounter};
