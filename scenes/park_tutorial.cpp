@@ -72,6 +72,7 @@ std::vector<TutState> BuildTutorialSteps() {
     steps.push_back(delivery);
     TutState skunk = Away("TUT_SKUNK", A::giveMedication, TutorialTarget::box);
     skunk.pretendInactive = true;
+    skunk.inventoryTab = ItemTab::std;
     steps.push_back(skunk);
 
     // The squirrel is adopted and its box cleaned.
@@ -128,10 +129,11 @@ void BuildParkTutorial() {
 
 namespace {
 
-// Where the daily coins may lie: on the paths in front of the first houses.
+// Where the daily coins may lie: on the path in front of the squirrel house,
+// in sight from the park's overview and from outside its boxes.
 constexpr glm::vec3 kCoinPlaces[] = {
-    {-2.0f, 0.6f, -5.0f}, {3.0f, 0.6f, -6.0f}, {9.0f, 0.6f, -5.0f}, {15.0f, 0.6f, -6.0f},
-    {21.0f, 0.6f, -5.0f}, {27.0f, 0.6f, -6.0f}, {33.0f, 0.6f, -5.0f}, {39.0f, 0.6f, -6.0f},
+    {-5.0f, 0.6f, -5.0f}, {-3.0f, 0.6f, -7.0f}, {-1.0f, 0.6f, -5.0f}, {1.0f, 0.6f, -7.0f},
+    {3.0f, 0.6f, -5.0f},  {5.0f, 0.6f, -7.0f},  {7.0f, 0.6f, -5.0f},  {9.0f, 0.6f, -7.0f},
 };
 constexpr float kCoinRadius = 0.7f;
 constexpr float kCoinCollectSeconds = 0.6f;
