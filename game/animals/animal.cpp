@@ -404,6 +404,12 @@ void Animal::SetTarget(BoxPosition* _position) {
     target_ = _position;
     targetAction_ = _position->action;
     if (targetAction_ == AnimalActionType::ready && !IsPlayerInBox()) targetAction_ = AnimalActionType::idle;
+    // Beside an empty bowl the animal only idles, and its idle ends by the countdown as anywhere else.
+    const AnimalBox* home = box();
+    if ((targetAction_ == AnimalActionType::eat && !(home && home->IsFoodAvailable())) ||
+        (targetAction_ == AnimalActionType::drink && !(home && home->IsWaterAvailable()))) {
+        targetAction_ = AnimalActionType::idle;
+    }
     if (animator_) {
         const AnimalBox* b = box();
         int action = 0;

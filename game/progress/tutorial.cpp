@@ -244,8 +244,9 @@ void Tutorial::SetSaveData(int _version, const std::string& _in) {
     }
     const int n = static_cast<int>(states.size());
     const int stored = ReadInt(_in);
-    // Every step past the table means finished; before the first there is nothing to resume.
-    const int step = std::clamp(stored, 0, n);
+    // Every step past the table means finished and stays as it is; before the
+    // first there is nothing to resume.
+    const int step = std::max(stored, 0);
     if (stored < 0) {
         engine::Log::Warning("Tutorial: saved step " + FormatInt(stored) + " lies before the table; resuming at " +
                              FormatInt(step));

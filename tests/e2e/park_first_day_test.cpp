@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "game/animals/box_dirt.h"
 #include "game/core/save_values.h"
 #include "game/core/savegame.h"
 #include "game/park/coin_drop.h"
@@ -26,52 +25,10 @@
 #include "scenes/park_hud.h"
 #include "shell/focus/focus_manager.h"
 #include "tests/e2e/app_runs.h"
+#include "tests/e2e/park_snapshot.h"
 #include "tests/game/interaction/park_scene_fixture.h"
 
 namespace {
-
-// What a player would check of the park.
-struct Resident {
-    int box = 0;
-    AnimalType type = AnimalType::none;
-    std::string name;
-    int days = 0;
-    friend bool operator==(const Resident&, const Resident&) = default;
-};
-
-struct Park {
-    std::vector<Resident> residents;
-    int day = 0;
-    int level = 0;
-    int xp = 0;
-    int coins = 0;
-    int tutorialStep = 0;
-    friend bool operator==(const Park&, const Park&) = default;
-};
-
-void PrintTo(const Park& _park, std::ostream* _out) {
-    *_out << "day " << _park.day << ", level " << _park.level << ", xp " << _park.xp << ", coins " << _park.coins
-          << ", tutorial step " << _park.tutorialStep;
-    for (const Resident& r : _park.residents) {
-        *_out << "; box " << r.box << " " << EnumToString(r.type) << " " << r.name << " (" << r.days << " days)";
-    }
-}
-
-Park Snapshot() {
-    Park now;
-    const std::vector<AnimalBox*> boxes = ParkManager::instance->AllBoxes();
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        if (const Animal* animal = boxes[i]->animal.Get()) {
-            now.residents.push_back({static_cast<int>(i), animal->type, animal->animalName(), animal->days()});
-        }
-    }
-    now.day = DayManager::numDays;
-    now.level = Progress::level;
-    now.xp = Progress::xp;
-    now.coins = Store::IngameStore::coins;
-    now.tutorialStep = Tutorial::actState;
-    return now;
-}
 
 class ParkFirstDayTest : public ParkSceneFixture {
 protected:
@@ -118,38 +75,11 @@ protected:
         ReadTexts();
     }
 
-    void Sweep(AnimalBox& _box) {
-        const auto* bucket =
-            _box.trashBucket->GetTransform().Find("TrashReceiver")->GetObject().GetComponent<engine::BoxCollider>();
-        for (size_t n = 0; n < _box.litterPiles.size(); ++n) {
-            LitterPile* next = nullptr;
-            for (auto& pile : _box.litterPiles) {
-                if (!pile->fadeOut()) next = next ? next : pile.Get();
-            }
-            ASSERT_NE(next, nullptr);
-            const glm::vec3 heap = next->GetTransform().Position() + glm::vec3(0.0f, 0.1f, 0.0f);
-            Path({Where("box/spade_empty"), OnScreen(heap), OnScreen(bucket)}, 35);
-        }
-    }
-
-    void Hose(AnimalBox& _box) {
-        std::vector<glm::vec2> patches;
-        for (auto& patch : _box.dirt) patches.push_back(OnScreen(patch->GetTransform().Position()));
-        int frame = 1;
-        input.Down(frame, patches[0]);
-        for (const glm::vec2& at : patches) {
-            input.Move(++frame, at + glm::vec2(8.0f, 0.0f));
-            frame += 3 * kSecond;
-        }
-        input.Up(frame);
-        host.RunFrames(frame + 2);
-    }
-
     AppRuns runs;
 };
 
 TEST_F(ParkFirstDayTest, ANewPlayerPlaysTheTutorialAndTheFirstDayAndFindsItAllAgain) {
-    Park played;
+    ParkSnapshot played;
     runs.Start();
     {
         ASSERT_TRUE(host.RunUntil([] { return engine::gui::LastFrame().FindText("Erlauben") != nullptr; }, 2 * kSecond));
@@ -259,7 +189,7 @@ TEST_F(ParkFirstDayTest, ANewPlayerPlaysTheTutorialAndTheFirstDayAndFindsItAllAg
         engine::Log::Clear();
         engine::SetApplicationPaused(true);
         EXPECT_TRUE(engine::Log::Contains("SAVE!!!"));
-        played = Snapshot();
+        played = ParkSnapshot::Take();
         EXPECT_EQ(played.residents.size(), 1u);
         EXPECT_EQ(played.residents.front().type, AnimalType::skunk);
         EXPECT_GT(played.xp + played.level, 0);
@@ -273,7 +203,7 @@ TEST_F(ParkFirstDayTest, ANewPlayerPlaysTheTutorialAndTheFirstDayAndFindsItAllAg
         EXPECT_EQ(runs.loaded, (std::vector<int>{kStartSceneIndex, kParkSceneIndex}));
         TapButton(kHudPlayButton, 10 * kSecond);
         ASSERT_EQ(Game::state.get(), Game::GameState::ingame);
-        EXPECT_EQ(Snapshot(), played);
+        EXPECT_EQ(ParkSnapshot::Take(), played);
         EXPECT_FALSE(Tutorial::isActive);
         for (const auto& coin : ParkManager::instance->m_CoinDrop->m_Coins) {
             EXPECT_FALSE(coin->GetObject().ActiveSelf()) << "the day's coins come back only with a new day";

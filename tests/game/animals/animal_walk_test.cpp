@@ -225,6 +225,29 @@ TEST_F(AnimalWalkTest, PlayerEnteringWhileTheAnimalIdlesIsServedAfterTheWait) {
     EXPECT_FALSE(animal->busy());
 }
 
+TEST_F(AnimalWalkTest, BesideAnEmptyBowlTheAnimalIdlesAndComesWhenItsWaitIsOver) {
+    struct Case {
+        AnimalType type;
+        AnimalActionType action;
+    };
+    const Case cases[] = {{AnimalType::wolf, AnimalActionType::eat}, {AnimalType::owl, AnimalActionType::drink}};
+    for (const Case& c : cases) {
+        const std::string what = EnumToString(c.action);
+        Animal* animal = Occupied(c.type);
+        AnimalBox* box = animal->box();
+        animal->SetTarget(Spot(box, {2.0f, 0.0f, 2.0f}, 0.0f, c.action));
+        EXPECT_EQ(animal->targetAction(), AnimalActionType::idle) << what << ": nothing in the bowl";
+        Frames(150);
+        ASSERT_FALSE(animal->IsWalking()) << what;
+
+        park->EnterBox(box);
+        const float wait = animal->idleCounter();
+        Frames(static_cast<int>(wait / kStep) + 30);
+        EXPECT_EQ(animal->target(), box->readyPosition.Get()) << what << ": it comes to the player";
+        park->OnLeaveBox();
+    }
+}
+
 TEST_F(AnimalWalkTest, MorningPlacesTheAnimalAtAnIdleOrTheReadyPosition) {
     Animal* animal = Occupied(AnimalType::wolf);
     AnimalBox* box = animal->box();

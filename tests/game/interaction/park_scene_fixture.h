@@ -23,6 +23,7 @@
 #include "game/animals/animal_data.h"
 #include "game/animals/item_data.h"
 #include "game/animals/animal_box.h"
+#include "game/animals/box_dirt.h"
 #include "game/animals/box_equipment.h"
 #include "game/core/game.h"
 #include "game/interaction/box_interaction.h"
@@ -304,6 +305,39 @@ protected:
         }
         EXPECT_TRUE(_box->IsActionDone(ActionType::giveMedication)) << _box->Name();
         CloseLevelUp();
+    }
+
+    // An emptied box cleaned by touch: the spade carries each pile into the
+    // bucket, then one long hose stroke rests on each patch until it is gone.
+    void Sweep(AnimalBox& _box) {
+        ASSERT_TRUE(host.RunUntil([this] { return interaction->posSpade.IsReady(); }, 3 * kSecond));
+        const auto* bucket =
+            _box.trashBucket->GetTransform().Find("TrashReceiver")->GetObject().GetComponent<engine::BoxCollider>();
+        for (size_t n = 0; n < _box.litterPiles.size(); ++n) {
+            LitterPile* next = nullptr;
+            for (auto& pile : _box.litterPiles) {
+                if (!pile->fadeOut() && pile->IsShown()) next = next ? next : pile.Get();
+            }
+            if (!next) break;
+            const glm::vec3 heap = next->GetTransform().Position() + glm::vec3(0.0f, 0.1f, 0.0f);
+            Path({Where("box/spade_empty"), OnScreen(heap), OnScreen(bucket)}, 35);
+        }
+    }
+
+    void Hose(AnimalBox& _box) {
+        std::vector<glm::vec2> patches;
+        for (auto& patch : _box.dirt) {
+            if (patch->GetObject().ActiveSelf()) patches.push_back(OnScreen(patch->GetTransform().Position()));
+        }
+        if (patches.empty()) return;
+        int frame = 1;
+        input.Down(frame, patches[0]);
+        for (const glm::vec2& at : patches) {
+            input.Move(++frame, at + glm::vec2(8.0f, 0.0f));
+            frame += 3 * kSecond;
+        }
+        input.Up(frame);
+        host.RunFrames(frame + 2);
     }
 
     // Queues a finger down on the animal and `_moving` frames of small motion

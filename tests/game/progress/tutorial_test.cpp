@@ -449,7 +449,7 @@ TEST_F(TutorialTest, TheSaveBlockResumesTheStoredStep) {
         {50, "1", 1, true, false, nullptr},
         {50, "-4", 0, true, false, "Tutorial: saved step -4 lies before the table"},
         {50, "4", 4, false, true, nullptr},            // finished
-        {50, "99", 4, false, true, nullptr},
+        {50, "99", 99, false, true, nullptr},
         {50, "2", 4, false, false, nullptr},           // the rare delivery is not resumed: finished
     };
     for (const Case& c : cases) {
