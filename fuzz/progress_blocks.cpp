@@ -1,8 +1,9 @@
-// The save blocks of the day, the experience and the action statistics on
-// outside data (a damaged or foreign save text).
+// The save blocks of the day, the experience, the tutorial and the action
+// statistics on outside data (a damaged or foreign save text).
 //
-// The first byte picks the block's reader: 0 the day, 1 the experience,
-// anything else the statistics and achievements. A read either raises the
+// The first byte picks the block's reader: 0 the day, 1 the experience, 3 the
+// tutorial with the park's step table, anything else the statistics and
+// achievements. A read either raises the
 // save format's error or leaves a component whose block reads back to
 // itself: written, read and written again, it is the same text.
 #include <cstdint>
@@ -15,6 +16,8 @@
 #include "game/park/day_manager.h"
 #include "game/progress/action_counter.h"
 #include "game/progress/progress.h"
+#include "game/progress/tutorial.h"
+#include "scenes/park_tutorial.h"
 #include "scenes/progress_tables.h"
 
 namespace {
@@ -46,6 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         RoundTrip(*engine::CreateObject("DayManager")->AddComponent<DayManager>(), block);
     } else if (reader == 1) {
         RoundTrip(*engine::CreateObject("Progress")->AddComponent<Progress>(), block);
+    } else if (reader == 3) {
+        auto* tutorial = engine::CreateObject("Tutorial")->AddComponent<Tutorial>();
+        tutorial->states = BuildTutorialSteps();
+        RoundTrip(*tutorial, block);
     } else {
         auto* counter = engine::CreateObject("ActionCounter")->AddComponent<ActionCounter>();
         counter->achievements = BuildAchievements();
