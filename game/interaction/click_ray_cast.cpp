@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/object.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 
@@ -47,4 +49,22 @@ std::optional<glm::vec3> ClickRayCast::GroundPoint(const engine::Ray& _ray) {
     const float along = -_ray.origin.y / _ray.direction.y;
     if (along < 0.0f) return std::nullopt;
     return _ray.origin + _ray.direction * along;
+}
+
+bool ClickRayCast::FirstTouchEndedOver(const engine::Object& _object) {
+    if (engine::Input::TouchCount() < 1) return false;
+    const engine::Touch touch = engine::Input::GetTouch(0);
+    if (touch.phase != engine::TouchPhase::Ended) return false;
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return false;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay(touch.position), engine::Physics::kInfinity,
+                                  engine::kAllLayers, hit)) {
+        return false;
+    }
+    const engine::Object* picked = hit.GetObject();
+    for (const engine::Transform* t = picked ? &picked->GetTransform() : nullptr; t; t = t->Parent()) {
+        if (&t->GetObject() == &_object) return true;
+    }
+    return false;
 }

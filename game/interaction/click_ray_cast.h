@@ -47,6 +47,10 @@ public:
     // Where a ray meets the ground plane y = 0 in front of its origin; none for a
     // ray parallel to the plane or pointing away from it.
     [[nodiscard]] static std::optional<glm::vec3> GroundPoint(const engine::Ray& _ray);
+    // The first touch ended in this frame, and the first thing a ray from the
+    // main camera through it hits (any layer, any distance) is `_object` or
+    // lies below it: how the daily coins and the gift are collected.
+    [[nodiscard]] static bool FirstTouchEndedOver(const engine::Object& _object);
 
 private:
     static inline engine::ClassStatic<engine::RaycastHit> hitInfo{};

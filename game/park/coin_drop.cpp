@@ -8,36 +8,11 @@
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-#include "engine/input/input.h"
-#include "engine/physics/physics.h"
-#include "engine/render/camera.h"
 #include "game/core/game.h"
 #include "game/core/savegame.h"
+#include "game/interaction/click_ray_cast.h"
 #include "hud/hud/hud.h"
 
-namespace {
-
-// Whether the first touch ended this frame over `_object` (the first hit of a
-// ray from the main camera).
-bool TouchEndedOver(const engine::Object& _object) {
-    if (engine::Input::TouchCount() < 1) return false;
-    const engine::Touch touch = engine::Input::GetTouch(0);
-    if (touch.phase != engine::TouchPhase::Ended) return false;
-    const engine::Camera* camera = engine::Camera::Main();
-    if (!camera) return false;
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(camera->ScreenPointToRay(touch.position), engine::Physics::kInfinity,
-                                  engine::kAllLayers, hit)) {
-        return false;
-    }
-    const engine::Object* picked = hit.GetObject();
-    for (const engine::Transform* t = picked ? &picked->GetTransform() : nullptr; t; t = t->Parent()) {
-        if (&t->GetObject() == &_object) return true;
-    }
-    return false;
-}
-
-} // namespace
 
 // --- coin -----------------------------------------------------------------------
 
@@ -62,7 +37,7 @@ void Coin::Update() {
     const float degrees = m_RotateSpeed * engine::Time::DeltaTime();
     t.localRotation = t.localRotation * glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
     if (!Savegame::loaded || m_Collected || !HUD::HasNoActivePopup()) return;
-    if (TouchEndedOver(GetObject())) Collect();
+    if (ClickRayCast::FirstTouchEndedOver(GetObject())) Collect();
 }
 
 void Coin::Collect() {
