@@ -2,6 +2,11 @@
 
 set(PARK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+# GCC 12 at -O2 reports overlapping copies inside libstdc++'s string code
+# wherever a string is built with operator+ (its bug 105651); there are none.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND PARK_WARNINGS -Wno-restrict)
+endif()
 if(PARK_WERROR)
   list(APPEND PARK_WARNINGS -Werror)
 endif()
@@ -33,6 +38,8 @@ function(park_library name)
     set(srcs "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
   endif()
   add_library(${name} STATIC ${srcs})
+  # Whoever includes these headers compiles them as C++20, in this project or another.
+  target_compile_features(${name} PUBLIC cxx_std_20)
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${PARK_WARNINGS})
 endfunction()

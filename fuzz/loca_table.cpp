@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/utf8.h"
 #include "shell/loca/loca_table.h"
-#include "shell/loca/utf8.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     const std::string characters = table.GetUsedCharacterSet();
-    Require(loca::SanitiseUtf8(characters) == characters);
+    Require(engine::utf8::Sanitise(characters) == characters);
     // A "." inside a group name or id is legal XML but makes the key ambiguous.
     for (const std::string& key : table.GetKeys()) {
         if (std::count(key.begin(), key.end(), '.') == 1) Require(table[key].has_value());

@@ -15,12 +15,16 @@
 #include "game/animals/animal_animator_events.h"
 #include "game/animals/animal_box.h"
 #include "game/animals/animal_data.h"
+#include "game/animals/babies.h"
+#include "game/animals/babies_animator_events.h"
 #include "game/animals/box_dirt.h"
 #include "game/animals/box_equipment.h"
 #include "game/animals/box_position.h"
 #include "game/animals/item_data.h"
 #include "game/park/animal_house.h"
+#include "game/interaction/billboard.h"
 #include "game/interaction/camera_target.h"
+#include "game/interaction/water_hose.h"
 #include "game/park/park_manager.h"
 #include "scenes/park_interaction.h"
 
@@ -100,6 +104,7 @@ void RegisterAnimal(AnimalType _type, bool _rare, int _variation, const engine::
         animal->particleOnItemDrag = AddParticles(root, "ParticlesOnItemDrag", true);
         animal->particlesOnStroke = AddParticles(root, "ParticlesOnStroke", true);
         animal->particlesOnHeal = AddParticles(root, "ParticlesOnHeal", false);
+        animal->particlesOnHappy = AddParticles(root, "ParticlesOnHappy", false);
         animal->picAnimalType = "animaltypes/" + EnumToString(_type);
         animal->portrait = "portraits/" + name.substr(std::string("animals/").size());
         animal->babiesTemplate = "babies/" + EnumToString(_type);
@@ -108,15 +113,22 @@ void RegisterAnimal(AnimalType _type, bool _rare, int _variation, const engine::
     });
 }
 
-void RegisterBabies(AnimalType _type) {
+void RegisterBabies(AnimalType _type, const engine::AnimatorControllerRef& _controller) {
     const std::string name = "babies/" + EnumToString(_type);
-    Register(name, [name] {
+    Register(name, [name, _controller] {
         engine::Object* root = engine::CreateObject(name);
         root->SetLayer(kPickableLayer);
         AddBoxCollider(root, {0.6f, 0.4f, 0.6f}, {0.0f, 0.2f, 0.0f});
-        AddRenderer(root, name, name);
+        engine::Renderer* look = AddRenderer(root, name, name);
+        root->AddComponent<engine::AudioSource>();
+        auto* animator = root->AddComponent<engine::Animator>();
+        animator->SetController(_controller);
+        auto* babies = root->AddComponent<Babies>();
+        babies->animator = animator;
+        babies->animalRenderers.emplace_back(look);
         // Where the camera watches them from.
-        AddCameraPose("CamPosition", &root->GetTransform(), {0.0f, 2.0f, -2.5f}, {0.0f, 0.2f, 0.0f}, 45.0f);
+        babies->camPosition =
+            AddCameraPose("CamPosition", &root->GetTransform(), {0.0f, 2.0f, -2.5f}, {0.0f, 0.2f, 0.0f}, 45.0f);
         return root;
     });
 }
@@ -237,10 +249,18 @@ AnimalBox* BuildBox(engine::Object* _house, AnimalType _type, int _index, const 
     box->clipboard->SetLayer(kPickableLayer);
     AddBoxCollider(box->clipboard.Get(), {0.4f, 0.5f, 0.1f});
     AddRenderer(box->clipboard.Get(), "clipboard", "clipboard");
-    // Held at hip height, so that it points down at the floor.
-    box->waterHose = Child(o, "WaterHose", {-2.6f, 1.2f, -2.4f});
-    box->waterHose->SetActive(false);
+    // Held at hip height at work, so that it points down at the floor; it
+    // rests outside the box's wall. It hides itself when it starts.
+    engine::Object* hose = Child(o, "WaterHose", {-2.6f, 1.2f, -2.4f});
+    AddRenderer(hose, "water_hose", "water_hose");
+    auto* waterHose = hose->AddComponent<WaterHose>();
+    waterHose->objPosInActive = Child(o, "WaterHoseRest", {-3.4f, 1.2f, -3.4f});
+    waterHose->particles = AddParticles(hose, "Water", true);
+    waterHose->particles->playOnAwake = true;
+    box->waterHose = waterHose;
     box->todoMarker = Child(o, "TodoMarker", {0.0f, 3.0f, 0.0f});
+    AddRenderer(box->todoMarker.Get(), "todo_marker", "todo_marker");
+    box->todoMarker->AddComponent<Billboard>();
 
     engine::Transform* at = &o->GetTransform();
     box->camPosition = AddCameraPose("CamPosition", at, {0.0f, 7.0f, -6.0f}, glm::vec3(0.0f), 60.0f);
@@ -310,7 +330,11 @@ engine::AnimatorControllerRef BuildAnimalController() {
         {"touch2", AnimalState::touch2, 1.0f, 0},
     };
     for (const Pose& reaction : reactions) {
-        Reporting(c->AddState(reaction.name, engine::MakeClip(reaction.name, reaction.length)), reaction.state)
+        // A snack and a pat make the animal happy; a wrong item does not.
+        std::vector<engine::AnimationEvent> events;
+        if (reaction.state != AnimalState::touch2) events.push_back(engine::MakeEvent(reaction.length / 2.0f, "OnHappy"));
+        Reporting(c->AddState(reaction.name, engine::MakeClip(reaction.name, reaction.length, false, events)),
+                  reaction.state)
             .AddTransition("ready")
             .ExitTime(1.0f);
     }
@@ -340,14 +364,33 @@ engine::AnimatorControllerRef BuildAnimalController() {
     return c;
 }
 
+engine::AnimatorControllerRef BuildBabiesController() {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = "babies";
+    c->AddTrigger("watch");
+    const auto reporting = [](BabiesState _state) {
+        return [_state](BabiesAnimatorEvents& _events) { _events.state = _state; };
+    };
+    c->AddState("idle", engine::MakeClip("babies_idle", 3.0f, true)).AddBehaviour<BabiesAnimatorEvents>(
+        reporting(BabiesState::idle));
+    engine::AnimatorState& watch = c->AddState("watch", engine::MakeClip("babies_watch", 4.0f));
+    watch.AddBehaviour<BabiesAnimatorEvents>(reporting(BabiesState::watch));
+    // A tap while they are watched plays it again.
+    watch.AddTransition("watch").When(AnimatorConditionMode::If, "watch");
+    watch.AddTransition("idle").ExitTime(1.0f);
+    c->AddAnyStateTransition("watch").When(AnimatorConditionMode::If, "watch");
+    return c;
+}
+
 void RegisterParkPrefabs() {
     const engine::AnimatorControllerRef animal = BuildAnimalController();
     const engine::AnimatorControllerRef charge = BuildChargeController();
+    const engine::AnimatorControllerRef babies = BuildBabiesController();
     for (AnimalType type : DeliverableAnimalTypes()) {
         RegisterAnimal(type, false, 0, animal);
         RegisterAnimal(type, false, 1, animal);
         RegisterAnimal(type, true, 0, animal);
-        RegisterBabies(type);
+        RegisterBabies(type, babies);
     }
     for (const ItemData& item : BuildItemTable()) RegisterDeco(item, charge);
 }

@@ -14,7 +14,8 @@
 // One house per kind that can be delivered (squirrel to otter), each with
 // kBoxesPerHouse boxes: ready position and further positions, newborn spot,
 // water, food, litter, sleep and decoration slots, trash bucket, dirt
-// patches, litter piles, clipboard, hose and to-do marker, and the camera
+// patches, litter piles, clipboard, hose (WaterHose) and to-do marker (facing
+// the camera), and the camera
 // poses in front of each house and in each box (the box, the stroking
 // close-up, leaving); newborns carry the pose they are watched from.
 //
@@ -48,6 +49,9 @@ inline constexpr float kDecoWellnessBonus = 0.03f;
 // The animator of an animal: walking, the poses of the positions and the
 // reactions, each state reporting to the animal (AnimalAnimatorEvents).
 [[nodiscard]] engine::AnimatorControllerRef BuildAnimalController();
+// The animator of newborns: idling, and watched on the trigger "watch" (again
+// when it comes while they are watched), each state with BabiesAnimatorEvents.
+[[nodiscard]] engine::AnimatorControllerRef BuildBabiesController();
 
 // Registers the animal, newborn and decoration templates (once per world).
 void RegisterParkPrefabs();

@@ -11,6 +11,7 @@
 #include "game/core/game.h"
 #include "game/animals/animal_data.h"
 #include "game/core/savegame.h"
+#include "game/interaction/particle_instance_auto_destroy.h"
 #include "scenes/park_houses.h"
 #include "game/park/day_manager.h"
 #include "game/park/park_manager.h"
@@ -104,6 +105,7 @@ void RegisterParticleTemplates() {
             auto* particles = effect->AddComponent<engine::ParticleSystem>();
             particles->loop = false;
             particles->duration = 1.5f;
+            effect->AddComponent<ParticleInstanceAutoDestroy>();
             return effect;
         });
     }

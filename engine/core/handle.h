@@ -29,8 +29,10 @@ struct InstanceId {
 
 namespace detail {
 // The live target of an id, or null when it was destroyed (or never was).
-[[nodiscard]] Object* ResolveObject(InstanceId id);
-[[nodiscard]] Component* ResolveComponent(InstanceId id);
+// Pure (they only read the instance table), so that a test of a Ref and the
+// use right after it resolve once and the compiler sees the test.
+[[nodiscard, gnu::pure]] Object* ResolveObject(InstanceId id);
+[[nodiscard, gnu::pure]] Component* ResolveComponent(InstanceId id);
 } // namespace detail
 
 // A reference to an Object or a Component (or any class derived from one)

@@ -14,6 +14,7 @@ struct TimeState {
     double unscaledTime = 0.0;
     int frameCount = 0;
     float timeScale = 1.0f;
+    float fixedDelta = 0.02f;
     double (*realtime)() = nullptr;
 };
 
@@ -35,6 +36,9 @@ double Time::RealtimeSinceStartup() {
 int Time::FrameCount() { return State().frameCount; }
 float Time::TimeScale() { return State().timeScale; }
 void Time::SetTimeScale(float scale) { State().timeScale = std::max(0.0f, scale); }
+float Time::FixedDeltaTime() { return State().fixedDelta; }
+// A zero step would never use up any time.
+void Time::SetFixedDeltaTime(float seconds) { State().fixedDelta = std::max(0.0001f, seconds); }
 
 void Time::Advance(float unscaledDelta) {
     TimeState& s = State();

@@ -16,6 +16,10 @@ public:
     [[nodiscard]] static int FrameCount();              // frames begun so far
     [[nodiscard]] static float TimeScale();             // default 1; 0 freezes scaled time
     static void SetTimeScale(float scale);              // negative values clamp to 0
+    // The physics step: the engine runs no physics pass of its own, so whatever
+    // steps with physics runs as many of these steps as scaled time has made.
+    [[nodiscard]] static float FixedDeltaTime();        // seconds; default 0.02
+    static void SetFixedDeltaTime(float seconds);       // values below 0.0001 clamp to it
 
     // for the frame loop and hosts
     static void Advance(float unscaledDelta);

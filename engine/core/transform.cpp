@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -8,6 +9,35 @@
 #include "engine/core/object.h"
 
 namespace engine {
+namespace {
+
+// Euler angles in degrees, applied z first, then x, then y: the yaw about the
+// vertical axis comes last, so a pure yaw reads back whole (glm's own order
+// would fold a yaw beyond 90 degrees into pitch and roll).
+glm::quat FromEuler(const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, glm::vec3(0.0f, 1.0f, 0.0f)) * glm::angleAxis(r.x, glm::vec3(1.0f, 0.0f, 0.0f)) *
+           glm::angleAxis(r.z, glm::vec3(0.0f, 0.0f, 1.0f));
+}
+
+// The inverse of FromEuler: x in [-90, 90], y and z in (-180, 180].
+glm::vec3 ToEuler(const glm::quat& rotation) {
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));   // m[column][row]
+    const float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
+    const float x = std::asin(sinX);
+    float y = 0.0f;
+    float z = 0.0f;
+    if (std::fabs(sinX) < 0.99999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Looking straight up or down: the roll folds into the yaw.
+        y = std::atan2(-m[0][2], m[0][0]);
+    }
+    return glm::degrees(glm::vec3(x, y, z));
+}
+
+} // namespace
 
 Transform& Transform::Root() {
     Transform* t = this;
@@ -116,10 +146,10 @@ glm::vec3 Transform::LossyScale() const {
     return parent_ ? parent_->LossyScale() * localScale : localScale;
 }
 
-glm::vec3 Transform::EulerAngles() const { return glm::degrees(glm::eulerAngles(Rotation())); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(glm::quat(glm::radians(degrees))); }
-glm::vec3 Transform::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation)); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = glm::quat(glm::radians(degrees)); }
+glm::vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }
+glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(localRotation); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = FromEuler(degrees); }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
@@ -136,7 +166,7 @@ glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1.0f, 0.0f, 0
 glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
 
 void Transform::Rotate(const glm::vec3& localEulerDegrees) {
-    localRotation = localRotation * glm::quat(glm::radians(localEulerDegrees));
+    localRotation = localRotation * FromEuler(localEulerDegrees);
 }
 
 void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {

@@ -51,9 +51,11 @@ public:
     [[nodiscard]] glm::quat Rotation() const;
     void SetRotation(const glm::quat& world);
     [[nodiscard]] glm::vec3 LossyScale() const;
-    [[nodiscard]] glm::vec3 EulerAngles() const;              // degrees
+    // Euler angles in degrees, applied z, then x, then y (the yaw about the
+    // vertical axis last); read back x in [-90, 90], y and z in (-180, 180].
+    [[nodiscard]] glm::vec3 EulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
-    [[nodiscard]] glm::vec3 LocalEulerAngles() const;         // degrees
+    [[nodiscard]] glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     [[nodiscard]] glm::mat4 LocalToWorldMatrix() const;
@@ -68,7 +70,7 @@ public:
     [[nodiscard]] glm::vec3 Up() const;
 
     void Translate(const glm::vec3& worldDelta) { SetPosition(Position() + worldDelta); }
-    void Rotate(const glm::vec3& localEulerDegrees);
+    void Rotate(const glm::vec3& localEulerDegrees);          // turns by these Euler angles about its own axes
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0.0f, 1.0f, 0.0f});
 
 private:

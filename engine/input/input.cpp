@@ -39,6 +39,7 @@ struct InputState {
 
     std::map<std::string, float, std::less<>> axes;
     std::vector<std::string> joysticks;
+    glm::vec3 acceleration{0.0f};
 
     bool mousePresent = false;
     bool touchSupported = true;
@@ -195,6 +196,7 @@ float Input::GetAxis(std::string_view name) {
 float Input::GetAxisRaw(std::string_view name) { return GetAxis(name); }
 
 const std::vector<std::string>& Input::JoystickNames() { return S().joysticks; }
+glm::vec3 Input::Acceleration() { return S().acceleration; }
 
 bool Input::MousePresent() { return S().mousePresent; }
 glm::vec2 Input::MousePosition() { return S().mousePosition; }
@@ -262,6 +264,7 @@ void Input::SetKey(KeyCode key, bool down) {
 
 void Input::SetAxis(std::string name, float value) { S().axes[std::move(name)] = value; }
 void Input::SetJoystickNames(std::vector<std::string> names) { S().joysticks = std::move(names); }
+void Input::SetAcceleration(glm::vec3 acceleration) { S().acceleration = acceleration; }
 
 void Input::SetMousePosition(glm::vec2 position) {
     S().mousePresent = true;

@@ -1,4 +1,4 @@
-// engine/input/input.h - touches, keys, named axes, the mouse and the GUI's pointer.
+// engine/input/input.h - touches, keys, named axes, the mouse, the GUI's pointer and the accelerometer.
 //
 // The host feeds raw input at step 1 of a frame (TouchDown, SetKey, ...);
 // at the start of the frame the input module turns it into this frame's
@@ -27,6 +27,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 namespace engine {
 
@@ -88,6 +89,10 @@ public:
 
     [[nodiscard]] static const std::vector<std::string>& JoystickNames();
 
+    // The accelerometer, in units of g on the device's axes (a phone lying face
+    // up reads (0, 0, -1)); zero until a host reports one.
+    [[nodiscard]] static glm::vec3 Acceleration();
+
     // the mouse; buttons 0 left, 1 right, 2 middle (others never press)
     [[nodiscard]] static bool MousePresent();                   // false until a host reports a mouse
     [[nodiscard]] static glm::vec2 MousePosition();
@@ -105,6 +110,7 @@ public:
     static void SetKey(KeyCode key, bool down);
     static void SetAxis(std::string name, float value);         // stays until set again
     static void SetJoystickNames(std::vector<std::string> names);
+    static void SetAcceleration(glm::vec3 acceleration);        // stays until set again
     // Each mouse call also marks a mouse present.
     static void SetMousePosition(glm::vec2 position);
     static void SetMouseButton(int button, bool down);

@@ -1,7 +1,8 @@
 // engine/storage/utf16.h - UTF-16LE <-> UTF-8 for files written in UTF-16.
 //
 // Both directions never fail: every invalid sequence (a lone surrogate, an odd
-// trailing byte, a malformed or overlong UTF-8 sequence) becomes U+FFFD.
+// trailing byte, a malformed or overlong UTF-8 sequence) becomes U+FFFD, by
+// the engine's codec (engine/text/utf8.h, engine/text/text_encoding.h).
 //
 //   std::string text = engine::Utf16LeToUtf8(bytes);     // BOM, if any, dropped
 //   std::vector<uint8_t> out = engine::Utf8ToUtf16Le(text, true);

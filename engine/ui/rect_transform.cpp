@@ -33,7 +33,9 @@ bool IsRootCanvasObject(const Object& object) {
 // Objects without a RectTransform pass their parent's layout on; the top of
 // every chain is the screen.
 Layout Resolve(const Object& object) {
-    if (IsRootCanvasObject(object)) return ScreenLayout(object.GetComponent<Canvas>()->EffectiveScaleFactor());
+    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->IsRootCanvas()) {
+        return ScreenLayout(canvas->EffectiveScaleFactor());
+    }
     const Transform* parent = object.GetTransform().Parent();
     const Layout outer = parent != nullptr ? Resolve(parent->GetObject()) : ScreenLayout(1.0f);
     const RectTransform* rt = object.GetComponent<RectTransform>();

@@ -12,6 +12,8 @@
 #include "game/animals/animal_renderer.h"
 #include "game/animals/box_position.h"
 #include "game/animals/item_data.h"
+#include "game/core/game.h"
+#include "game/interaction/animation_events.h"
 #include "game/interaction/cam_control.h"
 #include "game/interaction/inventory.h"
 #include "game/park/park_manager.h"
@@ -24,7 +26,28 @@ float Clamp01(float _v) { return std::clamp(_v, 0.0f, 1.0f); }
 // NaN would survive clamping and spread through every later sum.
 float SaneValue(float _v, float _fallback) { return std::isfinite(_v) ? Clamp01(_v) : _fallback; }
 
+float Lerp(float _a, float _b, float _t) { return _a + (_b - _a) * std::clamp(_t, 0.0f, 1.0f); }
+
+// The animation events the animal's clips may carry.
+constexpr const char* kStartParticleEffect = "StartParticleEffect";
+constexpr const char* kOnPlaySound = "OnPlaySound";
+constexpr const char* kOnRotate = "OnRotate";
+constexpr const char* kOnHappy = "OnHappy";
+constexpr const char* kOnActionFinished = "OnActionFinished";
+constexpr const char* kOnIdleFinished = "OnIdleFinished";
+
 } // namespace
+
+void Animal::Awake() {
+    Init();
+    Receive(kStartParticleEffect, [this](const std::any& _e) { StartParticleEffect(_e); });
+    Receive(kOnPlaySound, [this](const std::any& _e) { AnimationEvents::PlaySound(*this, _e); });
+    Receive(kOnRotate, [this](const std::any& _e) { OnRotate(_e); });
+    Receive(kOnHappy, [this] { OnHappy(); });
+    // Markers in the clips that nothing acts on.
+    Receive(kOnActionFinished, [] {});
+    Receive(kOnIdleFinished, [] {});
+}
 
 void Animal::Init() {
     if (initialized_) return;
@@ -169,6 +192,14 @@ void Animal::GiveRightMedicine() {
     if (particlesOnHeal) particlesOnHeal->Play();
 }
 
+void Animal::OnTap() {
+    if (animator_) {
+        animator_->SetInteger("variation", engine::Random::Range(0, 2));
+        animator_->SetTrigger("touch");
+    }
+    SetBusy();
+}
+
 void Animal::OnStroke(bool _strokeMode, bool _stroking) {
     if (animator_) animator_->SetBool("stroke", _stroking);
     Inventory::Show(!_strokeMode);
@@ -224,7 +255,6 @@ void Animal::OnNewDay() {
         engine::Log::Error("Animal: position " + chosen->Name() + " is not active in the scene");
     }
     target_ = chosen;
-    targetAction_ = chosen->action;
     PlaceAt(chosen->GetTransform().Position(), LimitAngle(chosen->GetTransform().EulerAngles().y));
     if (animator_) animator_->ResetState();
 }
@@ -237,9 +267,16 @@ BoxPosition* Animal::target() const { return target_.Get(); }
 
 bool Animal::IsPlayerInBox() const { return box_ && ParkManager::actAnimalBox() == box_.Get(); }
 
+float Animal::LimitAngle(float _degrees) {
+    float a = std::fmod(_degrees, 360.0f);
+    if (a > 180.0f) a -= 360.0f;
+    if (a <= -180.0f) a += 360.0f;
+    return a;
+}
+
 void Animal::PlaceAt(const glm::vec3& _position, float _yaw) {
     startPos_ = targetPos_ = _position;
-    targetRot_ = _yaw;
+    startRot_ = targetRot_ = _yaw;
     GetTransform().SetPosition(_position);
     GetTransform().SetEulerAngles({0.0f, _yaw, 0.0f});
 }
@@ -250,11 +287,21 @@ void Animal::SetBox(AnimalBox* _box) {
     GetTransform().SetParent(&_box->GetTransform(), true);
     target_ = _box->readyPosition;
     if (BoxPosition* ready = _box->readyPosition.Get()) {
-        PlaceAt(ready->TargetPosition(), ready->TargetYaw());
+        stdPos_ = ready->TargetPosition();
+        stdRot_ = ready->TargetYaw();
     } else {
-        PlaceAt(_box->GetTransform().Position(), 0.0f);
+        stdPos_ = _box->GetTransform().Position();
+        stdRot_ = 0.0f;
     }
+    PlaceAt(stdPos_, stdRot_);
     GetObject().SetActive(true);
+}
+
+void Animal::OnEnable() {
+    if (!box_) return;
+    PlaceAt(stdPos_, stdRot_);
+    busy_ = false;
+    OnActionFinished(false);
 }
 
 void Animal::SetBusy() {
@@ -350,6 +397,8 @@ void Animal::OnActionFinished(AnimalState _state) {
     }
 }
 
+// --- walking ------------------------------------------------------------------
+
 void Animal::SetTarget(BoxPosition* _position) {
     if (!_position) return;
     target_ = _position;
@@ -369,42 +418,96 @@ void Animal::SetTarget(BoxPosition* _position) {
         case AnimalActionType::special3: action = 9; break;
         }
         animator_->SetInteger("action", action);
-        animator_->SetInteger("moveStyle", _position->moveStyle == MoveStyle::short1 ? 1 : 0);
-        animator_->SetBool("moving", true);
     }
     startPos_ = targetPos_;
+    startRot_ = LimitAngle(GetTransform().EulerAngles().y + delayedRotation_);
+    delayedRotation_ = 0.0f;
     targetPos_ = _position->TargetPosition();
     targetRot_ = _position->TargetYaw();
+    moveRot_ = LimitAngle(90.0f - glm::degrees(std::atan2(targetPos_.z - startPos_.z, targetPos_.x - startPos_.x)));
     const float distance = glm::length(targetPos_ - startPos_);
     moveDuration_ = moveSpeed > 0.0f ? distance / moveSpeed : 0.0f;
+    OptimizeMoveAngles(moveDuration_);
     SetBusy();
     if (moveDuration_ < 0.1f) {
+        // Arrives on the next frame.
         moveDuration_ = 0.1f;
         moveCounter_ = 0.1f;
     } else {
         moveCounter_ = 0.0f;
     }
+    if (animator_) {
+        animator_->SetInteger("moveStyle", _position->moveStyle == MoveStyle::short1 ? 1 : 0);
+        animator_->SetBool("moving", true);
+    }
+}
+
+void Animal::OptimizeMoveAngles(float _duration) {
+    if (_duration < 2.0f * rotationDuration) {
+        if (targetRot_ > 90.0f && startRot_ < -90.0f) startRot_ += 360.0f;
+        if (targetRot_ < -90.0f && startRot_ > 90.0f) startRot_ -= 360.0f;
+        return;
+    }
+    const auto closer = [this](float& _yaw) {
+        if (moveRot_ > 0.0f && _yaw < moveRot_ - 180.0f) _yaw += 360.0f;
+        if (moveRot_ < 0.0f && _yaw > moveRot_ + 180.0f) _yaw -= 360.0f;
+    };
+    closer(startRot_);
+    closer(targetRot_);
+}
+
+float Animal::WalkYaw() const {
+    if (moveDuration_ < 2.0f * rotationDuration) return Lerp(startRot_, targetRot_, moveCounter_ / moveDuration_);
+    if (moveCounter_ < rotationDuration) return Lerp(startRot_, moveRot_, moveCounter_ / rotationDuration);
+    const float turnIn = moveDuration_ - rotationDuration;
+    if (moveCounter_ > turnIn) return Lerp(moveRot_, targetRot_, (moveCounter_ - turnIn) / rotationDuration);
+    return moveRot_;
+}
+
+void Animal::Walk(float _frameTime) {
+    moveCounter_ += _frameTime;
+    if (moveCounter_ < moveDuration_) {
+        GetTransform().SetPosition(startPos_ + (targetPos_ - startPos_) * (moveCounter_ / moveDuration_));
+        GetTransform().SetEulerAngles({0.0f, WalkYaw(), 0.0f});
+        return;
+    }
+    moveDuration_ = -1.0f;
+    PlaceAt(targetPos_, LimitAngle(targetRot_));
+    if (animator_) animator_->SetBool("moving", false);
+    idleCounter_ = engine::Random::Range(4.0f, 7.0f);
+    if (targetAction_ == AnimalActionType::ready) {
+        busy_ = false;
+        if (IsPlayerInBox()) Inventory::Show(true);
+    }
 }
 
 void Animal::Update() {
+    const float dt = engine::Time::DeltaTime();
     if (moveDuration_ > 0.0f) {
-        moveCounter_ += engine::Time::DeltaTime();
-        if (moveCounter_ >= moveDuration_) {
-            moveDuration_ = -1.0f;
-            PlaceAt(targetPos_, targetRot_);
-            if (animator_) animator_->SetBool("moving", false);
-            idleCounter_ = engine::Random::Range(4.0f, 7.0f);
-            if (targetAction_ == AnimalActionType::ready) {
-                busy_ = false;
-                if (IsPlayerInBox()) Inventory::Show(true);
-            }
-        } else {
-            GetTransform().SetPosition(startPos_ + (targetPos_ - startPos_) * (moveCounter_ / moveDuration_));
-        }
+        Walk(dt);
         return;
     }
     if (targetAction_ == AnimalActionType::idle || (targetAction_ == AnimalActionType::ready && !busy_)) {
-        idleCounter_ -= engine::Time::DeltaTime();
+        idleCounter_ -= dt;
         if (idleCounter_ < 0.0f) OnActionFinished(true);
     }
+}
+
+// --- animation events ---------------------------------------------------------
+
+void Animal::StartParticleEffect(const std::any& _event) {
+    const engine::AnimationEvent* event = AnimationEvents::EventOf(_event);
+    if (!event || event->stringParameter.empty()) return;
+    if (Game* game = Game::instance) game->InstantiateParticleEffect(event->stringParameter);
+}
+
+void Animal::OnRotate(const std::any& _event) {
+    const engine::AnimationEvent* event = AnimationEvents::EventOf(_event);
+    if (!event) return;
+    delayedRotation_ = event->floatParameter;
+    AnimationEvents::LogRotate();
+}
+
+void Animal::OnHappy() {
+    if (particlesOnHappy && IsPlayerInBox()) particlesOnHappy->Play();
 }

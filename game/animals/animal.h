@@ -13,12 +13,27 @@
 // condition = clamp((1 - |weight - 0.5| * 2 + health + wellness) / 3).
 // Affliction: row index while active, -1 - index once healed (animal_info.h).
 //
+// Walking: the animal walks from position to position of its box at
+// moveSpeed, turning for rotationDuration at the start and the end of a walk
+// (a walk too short for two turns turns all the way through), and plays the
+// pose of the position it reaches. At an idle position (and at the ready
+// position while it is not busy) it moves on after a countdown; elsewhere the
+// end of the pose's animator state sends it on. While the player is in its
+// box every decision sends it to the ready position, where it waits; it is
+// busy (the item bar hidden) while it walks there or reacts to the player.
+// Yaws are degrees about the vertical axis in (-180, 180], 0 facing +z.
+//
 // The animal's animator (on its own object) offers the triggers "feed",
 // "wrong_item" and "touch", the booleans "stroke" and "moving" and the
 // integers "action", "moveStyle" and "variation"; its states report back
-// through AnimalAnimatorEvents (OnActionStarted / OnActionFinished).
+// through AnimalAnimatorEvents (OnActionStarted / OnActionFinished). Its clips
+// may carry the events "StartParticleEffect" (an effect's name), "OnPlaySound"
+// (an AudioClipRef and its volume, played on the animal's AudioSource),
+// "OnRotate" (degrees added to the start of the next walk), "OnHappy", and
+// the silent "OnActionFinished" and "OnIdleFinished".
 #pragma once
 
+#include <any>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -61,6 +76,8 @@ public:
     std::string babiesTemplate;                         // newborns' prefab ("" = none)
     engine::MaterialRef matBabies;
     float moveSpeed = 1.0f;                             // world units per second
+    float rotationDuration = 0.2f;                      // seconds of the turn at each end of a walk
+    engine::Ref<engine::ParticleSystem> particlesOnHappy;   // the happy event, while the player watches
 
     // record
     void SetData(const AnimalInfo& _data);          // values out of range are brought back into range
@@ -77,6 +94,7 @@ public:
     void SetOptimalCondition();
     // Stroke begins (true, true), pauses (true, false) and ends (false, false).
     void OnStroke(bool _strokeMode, bool _stroking);
+    void OnTap();                                   // a reaction ("touch", one of two variations); busy
 
     // day
     void OnDayFinished();                           // the night
@@ -96,9 +114,18 @@ public:
     // An animator state began or ended (reported by AnimalAnimatorEvents).
     void OnActionStarted(AnimalState _state);
     void OnActionFinished(AnimalState _state);
+    // Turns the shorter way: for a walk shorter than two turns straight from the
+    // start yaw to the target's, else to the heading and from it to the target's.
+    void OptimizeMoveAngles(float _duration);
     [[nodiscard]] bool IsWalking() const { return moveDuration_ > 0.0f; }
     [[nodiscard]] BoxPosition* target() const;
+    [[nodiscard]] AnimalActionType targetAction() const { return targetAction_; }
 
+    // Brings a yaw into (-180, 180].
+    [[nodiscard]] static float LimitAngle(float _degrees);
+
+    void Awake() override;
+    void OnEnable() override;                       // with a box: back at the ready pose, then decides
     void Update() override;
 
     // properties
@@ -128,11 +155,18 @@ public:
     [[nodiscard]] bool IsDirty() const { return dirty_; }   // the dirty-fur look is shown
     [[nodiscard]] engine::Animator* animator() const { return animator_.Get(); }
     [[nodiscard]] float idleCounter() const { return idleCounter_; }   // seconds before the animal moves on
+    [[nodiscard]] float delayedRotation() const { return delayedRotation_; }   // added to the next walk's start
     [[nodiscard]] bool IsItemDragFeedbackOn() const { return dragFeedback_; }
 
 private:
     void Init();
     void PlaceAt(const glm::vec3& _position, float _yaw);
+    void Walk(float _frameTime);
+    [[nodiscard]] float WalkYaw() const;
+    // animation events
+    void StartParticleEffect(const std::any& _event);
+    void OnRotate(const std::any& _event);
+    void OnHappy();
     void ShowDirty(bool _dirty);
     [[nodiscard]] int DrawIdleAction() const;
     [[nodiscard]] bool IsPlayerInBox() const;
@@ -157,10 +191,15 @@ private:
     engine::Ref<engine::Animator> animator_;
     engine::Ref<BoxPosition> target_;               // null: the box's ready position
     AnimalActionType targetAction_ = AnimalActionType::idle;
-    glm::vec3 startPos_{0.0f};
-    glm::vec3 targetPos_{0.0f};
+    glm::vec3 startPos_{0.0f};                      // where the walk began
+    float startRot_ = 0.0f;
+    glm::vec3 targetPos_{0.0f};                     // the target's pose
     float targetRot_ = 0.0f;
-    float moveDuration_ = -1.0f;                    // -1 when not walking
-    float moveCounter_ = 0.0f;
-    float idleCounter_ = 0.0f;
+    float moveRot_ = 0.0f;                          // the heading from start to target
+    float moveDuration_ = -1.0f;                    // seconds; -1 when not walking
+    float moveCounter_ = 0.0f;                      // seconds walked
+    float idleCounter_ = 0.0f;                      // seconds before moving on
+    float delayedRotation_ = 0.0f;
+    glm::vec3 stdPos_{0.0f};                        // the box's ready pose, taken when put into the box
+    float stdRot_ = 0.0f;
 };

@@ -8,10 +8,12 @@
 #include "engine/render/camera.h"
 #include "game/animals/animal.h"
 #include "game/animals/animal_data.h"
+#include "game/animals/babies.h"
 #include "game/animals/box_dirt.h"
 #include "game/animals/box_equipment.h"
 #include "game/animals/box_position.h"
 #include "game/animals/item_data.h"
+#include "game/core/game.h"
 #include "game/interaction/box_interaction.h"
 #include "game/interaction/cam_control.h"
 #include "game/interaction/click_ray_cast.h"
@@ -143,7 +145,7 @@ void AnimalBox::RemoveAnimal() {
         }
         if (IsPlayerInBox()) BoxInteraction::OnAnimalRemoved();
     }
-    if (babies_) engine::Destroy(babies_.Get());
+    if (babies_) engine::Destroy(&babies_->GetObject());
     babies_ = nullptr;
     if (clipboard) clipboard->SetActive(false);
     UpdateVisibilities();
@@ -167,7 +169,7 @@ void AnimalBox::OnEnter() {
 
 void AnimalBox::OnLeave() {
     if (auto* own = GetComponent<engine::Collider>()) own->SetEnabled(true);
-    ShowHose(false);
+    if (waterHose) waterHose->Show(false, false);
     OnItemDrop();
     UpdateVisibilities();
 }
@@ -273,11 +275,7 @@ void AnimalBox::SetLitterAnimatorActive(bool _active) {
     if (litter_) litter_->EnableAnimator(_active);
 }
 
-bool AnimalBox::IsHoseVisible() const { return waterHose && waterHose->ActiveSelf(); }
-
-void AnimalBox::ShowHose(bool _show) {
-    if (waterHose) waterHose->SetActive(_show);
-}
+bool AnimalBox::IsHoseVisible() const { return waterHose && waterHose->IsVisible(); }
 
 bool AnimalBox::IsDecoPresent(const std::string& _itemId) const {
     return std::any_of(equipments.begin(), equipments.end(), [&](const engine::Ref<BoxEquipment>& slot) {
@@ -333,12 +331,39 @@ bool AnimalBox::SetBabies(int _affliction) {
     if (babies_) return true;
     engine::Object* made = engine::Instantiate(a->babiesTemplate);
     if (!made) return false;
+    Babies* newborns = made->GetComponent<Babies>();
+    if (!newborns) {
+        engine::Log::Error("AnimalBox: no Babies component in " + made->Name());
+        engine::Destroy(made);
+        return false;
+    }
+    newborns->Init(this, a->matBabies);
     made->GetTransform().SetParent(&GetTransform(), false);
     made->GetTransform().localPosition = posBabies->GetTransform().localPosition;
     made->GetTransform().SetRotation(posBabies->GetTransform().Rotation());
     made->SetActive(true);
-    babies_ = made;
+    babies_ = newborns;
     return true;
 }
 
-bool AnimalBox::IsBabies(const engine::Object* _object) const { return babies_ && babies_.Get() == _object; }
+bool AnimalBox::IsBabies(const engine::Object* _object) const {
+    return babies_ && _object && &babies_->GetObject() == _object;
+}
+
+void AnimalBox::OnTapBabies() {
+    Babies* newborns = babies_.Get();
+    if (!newborns) return;
+    newborns->OnTap();
+    Inventory::Show(false);
+    CamControl::SetState(CamState::babies, newborns->camPosition.Get());
+}
+
+void AnimalBox::OnWatchBabiesDone() {
+    // The player may have left the box while watching; a flight into it would
+    // strand the camera there.
+    if (IsPlayerInBox()) {
+        Inventory::Show(true);
+        CamControl::SetState(CamState::box, camPosition.Get());
+    }
+    if (Game* game = Game::instance) game->AddCoins(BoxInteraction::GetInteractionRewardCoins());
+}

@@ -28,8 +28,10 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "game/animals/animal_info.h"
+#include "game/animals/babies.h"
 #include "game/core/vocabulary.h"
 #include "game/interaction/camera_target.h"
+#include "game/interaction/water_hose.h"
 
 class Animal;
 class BoxDirt;
@@ -52,7 +54,7 @@ public:
     std::vector<engine::Ref<BoxDirt>> dirt;
     std::vector<engine::Ref<LitterPile>> litterPiles;
     engine::Ref<engine::Object> clipboard;             // shown only while an animal lives here
-    engine::Ref<engine::Object> waterHose;
+    engine::Ref<WaterHose> waterHose;
     engine::Ref<engine::Object> todoMarker;
 
     // state
@@ -91,8 +93,7 @@ public:
     bool OnLitterRemoved();                            // a pile dropped in the bucket; true once all are in
     bool OnCleaned();                                  // the hose's test; true once every patch is gone
     void SetLitterAnimatorActive(bool _active);        // held while the tray is swept
-    [[nodiscard]] bool IsHoseVisible() const;
-    void ShowHose(bool _show);                         // the hose object on or off
+    [[nodiscard]] bool IsHoseVisible() const;          // shown (it may still be sliding out)
     [[nodiscard]] bool IsDecoPresent(const std::string& _itemId) const;
     [[nodiscard]] int GetLitterCharge() const;
     [[nodiscard]] BoxEquipment* litter() const;
@@ -107,7 +108,11 @@ public:
     void RemovePosition(BoxPosition* _position);
     bool SetBabies(int _affliction);                   // newborns for a cured pregnancy (-6)
     [[nodiscard]] bool IsBabies(const engine::Object* _object) const;
-    [[nodiscard]] engine::Object* babies() const { return babies_.Get(); }
+    [[nodiscard]] Babies* babies() const { return babies_.Get(); }
+    void OnTapBabies();                                // they play "watch"; the camera flies to them
+    // Their watch animation ended: the player gets the interaction coins and,
+    // while still in this box, the box camera and the item bar back.
+    void OnWatchBabiesDone();
 
     [[nodiscard]] bool IsStarted() const { return started_; }
 
@@ -118,5 +123,5 @@ private:
     bool cleaned_ = true;
     bool started_ = false;
     engine::Ref<BoxEquipment> litter_;
-    engine::Ref<engine::Object> babies_;
+    engine::Ref<Babies> babies_;
 };

@@ -1,8 +1,7 @@
 #include "game/animals/box_position.h"
 
-#include <cmath>
-
 #include "engine/core/world.h"
+#include "game/animals/animal.h"
 #include "game/animals/animal_box.h"
 
 void BoxPosition::Start() {
@@ -48,12 +47,5 @@ glm::vec3 BoxPosition::TargetPosition() const {
 
 float BoxPosition::TargetYaw() const {
     const engine::Object* t = target ? target.Get() : &GetObject();
-    return LimitAngle(t->GetTransform().EulerAngles().y);
-}
-
-float LimitAngle(float _degrees) {
-    float a = std::fmod(_degrees, 360.0f);
-    if (a > 180.0f) a -= 360.0f;
-    if (a <= -180.0f) a += 360.0f;
-    return a;
+    return Animal::LimitAngle(t->GetTransform().EulerAngles().y);
 }

@@ -46,6 +46,3 @@ private:
     engine::Ref<AnimalBox> box_;
     bool placing_ = false;
 };
-
-// Brings a yaw into (-180, 180].
-[[nodiscard]] float LimitAngle(float _degrees);

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <concepts>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,4 +31,21 @@ public:
     // Nothing when `_data` is not valid Base64. The deciphered bytes are
     // returned as they are; with a wrong key they are noise.
     [[nodiscard]] static std::optional<std::string> Decrypt(std::string_view _key, std::string_view _data);
+
+    // The same for a text handed over (a std::string rvalue): the result is
+    // made in the text's own buffer, so a save or a load holds one copy.
+    template <class Text>
+        requires std::same_as<Text, std::string>
+    [[nodiscard]] static std::string Encrypt(std::string_view _key, Text&& _data) {
+        return EncryptOwned(_key, _data);
+    }
+    template <class Text>
+        requires std::same_as<Text, std::string>
+    [[nodiscard]] static std::optional<std::string> Decrypt(std::string_view _key, Text&& _data) {
+        return DecryptOwned(_key, _data);
+    }
+
+private:
+    static std::string EncryptOwned(std::string_view _key, std::string& _data);
+    static std::optional<std::string> DecryptOwned(std::string_view _key, std::string& _data);
 };

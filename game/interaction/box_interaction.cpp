@@ -18,6 +18,7 @@
 #include "game/interaction/cam_control.h"
 #include "game/interaction/click_ray_cast.h"
 #include "game/interaction/inventory.h"
+#include "game/interaction/water_hose.h"
 #include "game/park/park_manager.h"
 #include "game/progress/action_counter.h"
 #include "hud/gui/gui_scaling.h"
@@ -49,6 +50,10 @@ void AddCoins(int _coins) {
 }
 
 int MaskOfLayer(const char* _name) { return engine::Layers::MaskOf(engine::Layers::NameToLayer(_name)); }
+
+void ShowHose(const AnimalBox& _box, bool _show, bool _water) {
+    if (WaterHose* hose = _box.waterHose.Get()) hose->Show(_show, _water);
+}
 
 } // namespace
 
@@ -118,7 +123,7 @@ void BoxInteraction::EnterBox(AnimalBox* _box) {
     }
     const int litter = _box->GetLitterCharge();
     ShowSpade(litter == 0);
-    _box->ShowHose(litter < 0);
+    ShowHose(*_box, litter < 0, false);
 }
 
 void BoxInteraction::OnAnimalRemoved() {
@@ -240,7 +245,7 @@ void BoxInteraction::OnGetFocus() {
         } else if (actionType == ActionType::hose) {
             dragMode = BoxDragMode::hose;
             HoseSound(true);
-            box->ShowHose(true);
+            ShowHose(*box, true, true);
             lastDirt = nullptr;
             hoseCounter = hoseDelay;
         }
@@ -288,6 +293,16 @@ void BoxInteraction::OnTapGranted(AnimalBox& _box) {
     // The animal is busy while the bar is not fully in.
     if (!Inventory::IsAtPosition()) return;
     Animal* animal = _box.animal.Get();
+    if (animal && hit->GetComponentInParent<Animal>() == animal) {
+        animal->OnTap();
+        Record(::ActionType::tapAnimal, _box);
+        return;
+    }
+    if (_box.IsBabies(hit)) {
+        _box.OnTapBabies();
+        Record(::ActionType::tapBabies, _box);
+        return;
+    }
     if (BoxEquipment* slot = DecoratedSlot(_box, hit); slot && animal) {
         AddCoins(m_PetAnimalCoinBonus);
         if (BoxPosition* spot = slot->decoObject->GetComponent<BoxPosition>()) {
@@ -331,7 +346,7 @@ void BoxInteraction::OnHose(const engine::DragGesture& _gesture, AnimalBox& _box
     if (hoseCounter > 0.0f) {
         hoseCounter -= engine::Time::DeltaTime();
     } else if (patch->OnClean(engine::Time::DeltaTime() / hoseDuration) && _box.OnCleaned()) {
-        _box.ShowHose(false);
+        ShowHose(_box, false, false);
         Inventory::Show(true);
         dragMode = BoxDragMode::undef;
         lastPile = nullptr;
@@ -341,7 +356,7 @@ void BoxInteraction::OnHose(const engine::DragGesture& _gesture, AnimalBox& _box
 }
 
 void BoxInteraction::AimHose(AnimalBox& _box, glm::vec2 _screen) {
-    engine::Object* hose = _box.waterHose.Get();
+    engine::Object* hose = _box.waterHose ? &_box.waterHose->GetObject() : nullptr;
     const CamControl* control = CamControl::instance;
     const engine::Camera* camera = control && control->cam ? control->cam.Get() : engine::Camera::Main();
     if (!hose || !camera) return;
@@ -362,8 +377,10 @@ void BoxInteraction::OnDragEnd(const engine::DragGesture& _gesture, AnimalBox& _
     switch (dragMode) {
     case BoxDragMode::hose:
         if (_box.OnCleaned()) {
-            _box.ShowHose(false);
+            ShowHose(_box, false, false);
             Inventory::Show(true);
+        } else {
+            ShowHose(_box, true, false);
         }
         HoseSound(false);
         break;
@@ -386,7 +403,7 @@ void BoxInteraction::OnDragEnd(const engine::DragGesture& _gesture, AnimalBox& _
         if (slot && slot == _box.trashBucket.Get()) {
             if (_box.OnLitterRemoved()) {
                 ShowSpade(false);
-                _box.ShowHose(true);
+                ShowHose(_box, true, false);
                 _box.SetLitterAnimatorActive(true);
             }
             PlayClip(sndDrop);

@@ -48,7 +48,7 @@ void Progress::AddXP(int _xp) {
 
 std::string Progress::GetSaveData() {
     std::string block = FormatInt(xp) + "|" + FormatInt(level);
-    if (coinsForWallet > 0) block += "|" + FormatInt(coinsForWallet);
+    if (coinsForWallet > 0) block.append("|").append(FormatInt(coinsForWallet));
     return block;
 }
 

@@ -1,7 +1,7 @@
 #include "shell/fonts/font_manager.h"
 
 #include "engine/core/log.h"
-#include "shell/loca/utf8.h"
+#include "engine/text/utf8.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void FontManager::Init() {
             break;
         }
     }
-    std::u32string text = loca::ToCodePoints(locaChars.get());
+    std::u32string text = engine::utf8::ToCodePoints(locaChars.get());
     text += kDigits;
     RequestGlyphs(fontStd, text);
     RequestGlyphs(fontBold, text);

@@ -23,9 +23,12 @@
 // table exactly as it was.
 #pragma once
 
+#include <cstdint>
+#include <forward_list>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,22 +47,50 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One group: text id -> text, in the order loaded or added.
+// One group: text id -> text, in the order loaded or added. The ids and texts
+// of a loaded document stay in that document (the table keeps it); those
+// added by editing are copies the group keeps.
 class LocaGroup {
 public:
+    struct Entry {
+        std::string_view id;
+        const char* text;   // NUL-terminated
+    };
+
     explicit LocaGroup(std::string _group) : group(std::move(_group)) {}
+    LocaGroup(LocaGroup&&) = default;
+    LocaGroup& operator=(LocaGroup&&) = default;
+    LocaGroup(const LocaGroup&) = delete;   // entries may point into this group's copies
+    LocaGroup& operator=(const LocaGroup&) = delete;
 
     std::string group;   // the group's name
 
-    [[nodiscard]] const std::string* Find(std::string_view _id) const;   // null when absent
+    [[nodiscard]] const char* Find(std::string_view _id) const;   // the text; null when absent
+    // Entries whose ids and texts outlive the group (a loaded document's, or
+    // kept by it). Gives the first id met a second time, if any (the group
+    // then holds the entries before it).
+    [[nodiscard]] std::optional<std::string_view> AddEntries(std::span<const Entry> _entries);
+    [[nodiscard]] const char* Keep(std::string _text);                   // a copy that lives with the group
     bool Add(std::string _id, std::string _text);                         // false when the id exists
-    void Set(std::string _id, std::string _text);                         // adds or replaces
+    void Set(std::string _id, std::string _text);                  // adds or replaces
     bool Remove(std::string_view _id);
-    [[nodiscard]] const std::vector<std::pair<std::string, std::string>>& Entries() const { return entries; }
+    [[nodiscard]] const std::vector<Entry>& Entries() const { return entries; }
 
 private:
-    std::vector<std::pair<std::string, std::string>> entries;
-    std::map<std::string, size_t, std::less<>> index;    // id -> position in entries
+    // Open addressing over the ids in `entries`: a power of two of slots, at
+    // most half full.
+    struct Slot {
+        uint32_t hash = 0;    // the id's hash, cut to 32 bits
+        uint32_t entry = 0;   // position in entries + 1; 0: free
+    };
+    // The id's slot, or the free one it would take.
+    [[nodiscard]] size_t FindSlot(std::string_view _id, uint32_t _hash) const;
+    void Reserve(size_t _entries);   // room in the index and the entries
+    bool Insert(const Entry& _entry);   // false when the id exists
+
+    std::vector<Entry> entries;
+    std::vector<Slot> index;
+    std::forward_list<std::string> copies;   // a list: its strings never move
 };
 
 class ILocaEdit;
@@ -149,15 +180,17 @@ public:
 
 private:
     struct Contents {
+        std::shared_ptr<const pugi::xml_document> document;   // holds the loaded ids and texts
         std::string currentLocale;
         std::vector<LocaGroup> locaGroup;                       // in document order
         std::map<std::string, size_t, std::less<>> groupIndex;  // name -> position in locaGroup
         std::optional<std::string> usedCharacters;             // none: not computed yet
     };
 
-    // Fills a fresh Contents; false for another root element, throws for a bad document.
-    static bool ReadDocument(const pugi::xml_document& _document, Contents& _into);
-    bool Commit(const pugi::xml_document& _document);
+    // Fills a fresh Contents; false for another root element, throws for a bad
+    // document. `_validUtf8`: its names and texts need no cleaning.
+    static bool ReadDocument(const pugi::xml_document& _document, bool _validUtf8, Contents& _into);
+    bool Commit(std::shared_ptr<const pugi::xml_document> _document, bool _validUtf8);
     void BuildDocument(pugi::xml_document& _document);        // recomputes usedCharacters
     [[nodiscard]] const LocaGroup* FindGroup(std::string_view _group) const;
     void RemoveGroup(std::string_view _group);

@@ -94,7 +94,7 @@ XMLNode XMLParser::Parse(std::string_view _content) {
         const char c = _content[i];
         const std::optional<char> next = at(i + 1);
         const std::optional<char> next2 = at(i + 2);
-        const std::optional<char> prev = i > 0 ? std::optional<char>(_content[i - 1]) : std::nullopt;
+        const std::optional<char> prev = at(i - 1);   // i - 1 wraps past the end for the first
 
         if (s.meta) {
             if (c == QMARK && next == GT) {

@@ -143,6 +143,7 @@ TEST_F(ParkProgress, CareByTouchFeedsTheSinkADeliveryMovesInAndTheDayEnds) {
         host.RunFrame();
     }
     ASSERT_GE(day->dayTime, 61.0f);
+    day->animalCounter += 60.0f;                        // no arrival while the last care is done
     home->GetEquipment(BoxEquipmentType::water)->SetCharge(0);   // the squirrel drank its bowl dry
     TapBox(home);
     CareFor(home);

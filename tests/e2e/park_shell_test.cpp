@@ -40,7 +40,9 @@ TEST(ParkShell, StartScreenHoldsTheShellServices) {
     OptionsMenuUI* options = OptionsMenu::instance->ui.Get();
     ASSERT_NE(options, nullptr);
     EXPECT_TRUE(options->objStartButton->ActiveSelf());
-    options->objStartButton->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    auto* start = options->objStartButton->GetComponent<engine::ui::Button>();
+    ASSERT_NE(start, nullptr);
+    start->onClick.Invoke();
     ASSERT_EQ(engine::Device::OpenedUrls().size(), 1u);
 
     EXPECT_TRUE(engine::Log::Contains("CrossPromoWrapper: Init()"));

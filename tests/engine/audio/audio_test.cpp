@@ -131,6 +131,7 @@ TEST_F(AudioTest, PlayOnAwakeAndStartTime) {
         s->playOnAwake = true;
     });
     auto* s = o->GetComponent<engine::AudioSource>();
+    ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->IsPlaying());
     s->Stop();
     s->SetPlaybackTime(10.0f);

@@ -226,4 +226,24 @@ TEST(TransformTest, WorldPoseFollowsParents) {
     EXPECT_EQ(parent->GetTransform().Parent(), nullptr);
 }
 
+TEST(TransformTest, EulerAnglesReadBackWhatWasSetYawLast) {
+    engine::Object* o = engine::CreateObject("o");
+    struct Case { glm::vec3 set, read; };
+    const Case cases[] = {
+        {{0, 170, 0}, {0, 170, 0}},    {{0, -170, 0}, {0, -170, 0}}, {{0, 270, 0}, {0, -90, 0}},
+        {{30, 120, 10}, {30, 120, 10}}, {{-45, -135, 60}, {-45, -135, 60}},
+        {{90, 40, 0}, {90, 40, 0}},    // straight down: no roll left to tell apart
+    };
+    for (const Case& c : cases) {
+        o->GetTransform().SetEulerAngles(c.set);
+        const glm::vec3 e = o->GetTransform().EulerAngles();
+        for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(e[axis], c.read[axis], 1e-2f) << c.set.y << " axis " << axis;
+    }
+    // The yaw turns forward (+z) about the vertical axis: 90 faces +x.
+    o->GetTransform().SetEulerAngles({0, 90, 0});
+    EXPECT_NEAR(o->GetTransform().Forward().x, 1.0f, 1e-5f);
+    o->GetTransform().Rotate({0, 90, 0});
+    EXPECT_NEAR(o->GetTransform().Forward().z, -1.0f, 1e-5f);
+}
+
 } // namespace

@@ -96,6 +96,15 @@ std::vector<uint8_t> GreyPng(uint8_t level) {
     return out;
 }
 
+// The picture's width in its IHDR chunk (bytes 16 to 19), big-endian.
+void ForgePngWidth(std::vector<uint8_t>& png, uint32_t width) {
+    if (png.size() < 20) {
+        ADD_FAILURE() << "no IHDR chunk";
+        return;
+    }
+    for (size_t k = 0; k < 4; ++k) png[16 + k] = static_cast<uint8_t>(width >> (24 - 8 * k));
+}
+
 // The picture's width and height in its frame header (after FF C0 or FF C2), big-endian.
 void ForgeJpegSize(std::vector<uint8_t>& jpeg, uint16_t width, uint16_t height) {
     for (size_t i = 0; i + 9 < jpeg.size(); ++i) {
@@ -149,13 +158,10 @@ TEST(Image, DamagedBytesFailWithALogLine) {
     std::vector<uint8_t> flatJpeg = jpeg;
     ForgeJpegSize(flatJpeg, 16, 0);
 
-    std::vector<uint8_t> huge = png;   // IHDR width at bytes 16-19, big-endian
-    huge[16] = 0x00;
-    huge[17] = 0x01;
-    huge[18] = 0x00;
-    huge[19] = 0x00;
+    std::vector<uint8_t> huge = png;
+    ForgePngWidth(huge, 0x10000);
     std::vector<uint8_t> zeroWide = png;
-    zeroWide[16] = zeroWide[17] = zeroWide[18] = zeroWide[19] = 0;
+    ForgePngWidth(zeroWide, 0);
 
     struct Case {
         const char* what;

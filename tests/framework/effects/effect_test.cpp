@@ -123,19 +123,25 @@ TEST_F(EffectTest, PlaysForItsDurationStopsThenReturnsToThePool) {
 
 TEST_F(EffectTest, StopDuringTheDelayEndsWithoutAnyCall) {
     EffectHandle h = EffectManager::Acquire(burst, {}, glm::quat(1, 0, 0, 0));
-    Root(h)->m_PlayDelay = {0.5f, 0.5f};
+    EffectRoot* root = Root(h);
+    ASSERT_NE(root, nullptr);
+    root->m_PlayDelay = {0.5f, 0.5f};
     Calls().clear();
     h.Play();
     EXPECT_TRUE(h.isPlaying());
     Run(0.3f);
     EXPECT_TRUE(Calls().empty());
     h.Stop();
-    EXPECT_EQ(Root(h)->state(), EffectState::Done);
+    EffectRoot* stopped = Root(h);
+    ASSERT_NE(stopped, nullptr);
+    EXPECT_EQ(stopped->state(), EffectState::Done);
     Run(1.0f);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"reset root"}));
 
     EffectHandle again = EffectManager::Acquire(burst, {}, glm::quat(1, 0, 0, 0));
-    Root(again)->m_PlayDelay = {0.5f, 0.5f};
+    EffectRoot* next = Root(again);
+    ASSERT_NE(next, nullptr);
+    next->m_PlayDelay = {0.5f, 0.5f};
     Calls().clear();
     again.Play();
     Run(0.4f);
@@ -236,10 +242,12 @@ TEST_F(EffectTest, ParticlesSpritesTrailsAndSoundFollowTheEffect) {
     engine::CreateObject("Ear")->AddComponent<engine::AudioListener>();
     EffectHandle h = EffectManager::Acquire(engine::LoadTemplate("fx/full"), {5, 0, 0}, glm::quat(1, 0, 0, 0));
     EffectRoot* root = Root(h);
+    ASSERT_NE(root, nullptr);
     auto* particles = root->GetComponent<engine::ParticleSystem>();
     engine::Object* glow = &root->GetTransform().GetChild(0)->GetObject();
     auto* sprite = glow->GetComponent<engine::SpriteRenderer>();
     auto* trail = glow->GetComponent<engine::TrailRenderer>();
+    ASSERT_TRUE(particles != nullptr && sprite != nullptr && trail != nullptr);
     EXPECT_FALSE(trail->autodestruct);
     const int clearsBefore = trail->ClearCount();
     h.Play();

@@ -175,6 +175,8 @@ TEST(UnicodeUtilityTest, ByteOrderMarkDecidesTheEncoding) {
              Case{{0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE}, "\xF0\x9F\x98\x80"},   // surrogate pair
              Case{{0xFF, 0xFE, 0x3D, 0xD8, 0x41}, "\xEF\xBF\xBD\xEF\xBF\xBD"}, // lone surrogate, odd byte
              Case{{0xEF, 0xBB, 0xBF, 0xC3, 0x41, 0xE0, 0x80, 0x80}, "\xEF\xBF\xBD" "A" "\xEF\xBF\xBD"},
+             // C0, C1 and F5 begin no sequence: each byte is replaced on its own.
+             Case{{0xEF, 0xBB, 0xBF, 0xC0, 0xAF, 0xF5, 0x80}, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
          }) {
         EXPECT_EQ(UnicodeUtility::GetString(c.bytes), c.expected);
     }

@@ -28,9 +28,11 @@ protected:
         SoundInstance* voice = nullptr;
         return _handle.TryGetInstance(_slot, voice) ? voice : nullptr;
     }
-    static const engine::AudioPlay* LastPlay() {
+    // The last play, or an empty one before any.
+    static const engine::AudioPlay& LastPlay() {
+        static const engine::AudioPlay none{};
         const auto& plays = engine::AudioLog::Plays();
-        return plays.empty() ? nullptr : &plays.back();
+        return plays.empty() ? none : plays.back();
     }
 };
 
@@ -40,16 +42,18 @@ TEST_F(SoundManagerTest, StartClipThenLoopUntilStopped) {
     config->m_LoopVolume = 0.4f;
     SoundHandle h = SoundManager::Acquire(MakeCue({config}), {});
     h.Play();
-    ASSERT_NE(LastPlay(), nullptr);
-    EXPECT_EQ(LastPlay()->clip, "start");
-    EXPECT_FALSE(LastPlay()->loop);
-    EXPECT_FLOAT_EQ(LastPlay()->volume, 0.9f);
+    ASSERT_FALSE(engine::AudioLog::Plays().empty());
+    EXPECT_EQ(LastPlay().clip, "start");
+    EXPECT_FALSE(LastPlay().loop);
+    EXPECT_FLOAT_EQ(LastPlay().volume, 0.9f);
     RunSeconds(0.6f);
-    EXPECT_EQ(LastPlay()->clip, "loop");
-    EXPECT_TRUE(LastPlay()->loop);
-    EXPECT_FLOAT_EQ(LastPlay()->volume, 0.4f);
+    EXPECT_EQ(LastPlay().clip, "loop");
+    EXPECT_TRUE(LastPlay().loop);
+    EXPECT_FLOAT_EQ(LastPlay().volume, 0.4f);
     RunSeconds(2.0f);
-    EXPECT_EQ(Voice(h)->state(), State::Loop);
+    const SoundInstance* voice = Voice(h);
+    ASSERT_NE(voice, nullptr);
+    EXPECT_EQ(voice->state(), State::Loop);
     EXPECT_EQ(engine::AudioLog::CountOf("start"), 1);
     EXPECT_TRUE(h.isPlaying());
     EXPECT_TRUE(h.isLoop());
@@ -65,10 +69,12 @@ TEST_F(SoundManagerTest, StopAsAuthoredFinishesTheLoopPassThenPlaysTheEndClip) {
     RunSeconds(0.2f);
     h.Stop(SoundStopMode::AsAuthored);
     Run(1);
-    EXPECT_EQ(Voice(h)->state(), State::Loop) << "the current pass plays to its end";
+    const SoundInstance* voice = Voice(h);
+    ASSERT_NE(voice, nullptr);
+    EXPECT_EQ(voice->state(), State::Loop) << "the current pass plays to its end";
     RunSeconds(0.35f);
-    EXPECT_EQ(LastPlay()->clip, "end");
-    EXPECT_FLOAT_EQ(LastPlay()->volume, 0.7f);
+    EXPECT_EQ(LastPlay().clip, "end");
+    EXPECT_FLOAT_EQ(LastPlay().volume, 0.7f);
     RunSeconds(0.5f);
     EXPECT_FALSE(h.isPlaying());
     EXPECT_EQ(manager->freeCount(), freeWhilePlaying + 1);

@@ -125,7 +125,7 @@ TEST_F(AnimalTest, CuredPregnancyBringsNewbornsOthersDoNot) {
     pregnant->AddHealth(0.2f);
     EXPECT_EQ(pregnant->affliction(), -6);
     ASSERT_NE(pregnant->box()->babies(), nullptr);
-    EXPECT_TRUE(pregnant->box()->IsBabies(pregnant->box()->babies()));
+    EXPECT_TRUE(pregnant->box()->IsBabies(&pregnant->box()->babies()->GetObject()));
 
     Animal* wounded = Occupied(AnimalType::owl, 1, 0.9f);
     wounded->AddHealth(0.2f);

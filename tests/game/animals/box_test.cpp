@@ -158,7 +158,9 @@ TEST_F(BoxTest, APickedPileShrinksAwayInHalfASecond) {
     EXPECT_EQ(pile->GetTransform().localScale.x, 1.0f);   // gone, scale back
     EXPECT_TRUE(pile->fadeOut());
     EXPECT_FALSE(pile->IsShown());
-    EXPECT_FALSE(pile->GetComponent<engine::BoxCollider>()->Enabled());
+    const auto* collider = pile->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_FALSE(collider->Enabled());
 }
 
 TEST_F(BoxTest, AnOccupiedBoxCannotBeMadeUncleaned) {

@@ -69,6 +69,33 @@ TEST(RC4, TextFormsEncipherUtf8AndCarryBase64) {
     EXPECT_EQ(RC4::Decrypt(Bytes("park"), RC4::Encrypt(Bytes("park"), Bytes(text))), Bytes(text));
 }
 
+TEST(RC4, StoredSaveTextIsPinned) {
+    // A save text of the shipped key as every earlier build stored it: the
+    // stored form must not change by a byte.
+    const std::string text = "1\n3|Gr\xC3\xBC\xC3\x9F" "e&\xC2\xA7" "0&1$Bo&1&3&0.5&0.75\n7\n\n12\nbowl_a\xC2\xA7"
+                             "2&\xC2\xA7" "0&1$Bo&1&3&0.5&0.75&1&-1&0&0&False!\nx";
+    const std::string stored =
+        "K9R9ihLWrvqtVwho3HN/8r0PCVqZCbUClv0CKcu/ruh7w/Nzm60Y+XfyD7feaBno7TVtdW64VG0vPnbCLEl5gVgwF5ywostG5sFZLNH9kg3yuTA4"
+        "Slsfj2k=";
+    EXPECT_EQ(RC4::Encrypt("ShelterPark-SaveKey-1", text), stored);
+    EXPECT_EQ(RC4::Encrypt("ShelterPark-SaveKey-1", std::string(text)), stored);
+    EXPECT_EQ(RC4::Decrypt("ShelterPark-SaveKey-1", stored), text);
+    EXPECT_EQ(RC4::Decrypt("ShelterPark-SaveKey-1", std::string(stored)), text);
+}
+
+TEST(RC4, HandedOverTextsGiveTheSameBytesAtEveryLength) {
+    // The handed-over forms work inside the text's own buffer, in blocks of
+    // eight cipher bytes and three Base64 bytes; every remainder of both.
+    std::string text;
+    for (size_t length = 0; length <= 50; ++length) {
+        SCOPED_TRACE(length);
+        const std::string stored = RC4::Encrypt("park", std::string_view(text));
+        EXPECT_EQ(RC4::Encrypt("park", std::string(text)), stored);
+        EXPECT_EQ(RC4::Decrypt("park", std::string(stored)), text);
+        text += static_cast<char>(0x41 + length * 37 % 190);
+    }
+}
+
 TEST(RC4, RefusesAnEmptyKeyAndNonBase64Input) {
     EXPECT_THROW((void)RC4::Encrypt("", "data"), std::invalid_argument);
     EXPECT_THROW((void)RC4::Decrypt("", "ZGF0YQ=="), std::invalid_argument);
@@ -104,7 +131,10 @@ TEST(Base64, RejectsMalformedText) {
         "=Zg=",       // padding first
         "Zm=v",       // padding inside the last group
     };
-    for (const char* text : malformed) EXPECT_EQ(Base64::Decode(text), std::nullopt) << text;
+    for (const char* text : malformed) {
+        EXPECT_EQ(Base64::Decode(text), std::nullopt) << text;
+        EXPECT_EQ(RC4::Decrypt("key", std::string(text)), std::nullopt) << text;
+    }
 }
 
 } // namespace

@@ -83,8 +83,11 @@ TEST_F(IntroTest, FirstStartPlaysEveryObjectInOrderThenLoadsThePark) {
     ASSERT_TRUE(RunUntilState(*intro, State::play));
     EXPECT_LT(intro->screenOverlay->GetAlpha(), 0.01f);
     EXPECT_EQ(intro->actClip, 0);
-    EXPECT_TRUE(intro->introScenes[0]->GetComponent<engine::Animation>()->IsPlaying());
-    EXPECT_TRUE(intro->GetComponent<engine::AudioSource>()->IsPlaying());
+    const auto* animation = intro->introScenes[0]->GetComponent<engine::Animation>();
+    const auto* music = intro->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(animation != nullptr && music != nullptr);
+    EXPECT_TRUE(animation->IsPlaying());
+    EXPECT_TRUE(music->IsPlaying());
 
     // One object at a time, each once its animation has stopped.
     for (int next : {1, 2}) {
@@ -99,7 +102,7 @@ TEST_F(IntroTest, FirstStartPlaysEveryObjectInOrderThenLoadsThePark) {
     const float alpha = intro->screenOverlay->GetAlpha();
     EXPECT_GT(alpha, 0.1f);
     EXPECT_LT(alpha, 0.9f);
-    EXPECT_NEAR(intro->GetComponent<engine::AudioSource>()->volume, 1.0f - alpha, 0.02f);
+    EXPECT_NEAR(music->volume, 1.0f - alpha, 0.02f);
 
     ASSERT_TRUE(RunUntilPark());
     EXPECT_TRUE(engine::Log::Contains("Intro: Load()"));

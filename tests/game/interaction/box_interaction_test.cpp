@@ -23,7 +23,10 @@ protected:
     Animal* Squirrel() const { return Home()->animal.Get(); }
     glm::vec2 AnimalOnScreen() const { return OnScreen(Squirrel()->GetComponent<engine::BoxCollider>()); }
     bool Stroking() const { return Squirrel()->animator()->GetBool("stroke"); }
-    bool HoseRunning() const { return interaction->GetComponent<engine::AudioSource>()->IsPlaying(); }
+    bool HoseRunning() const {
+        const auto* hose = interaction->GetComponent<engine::AudioSource>();
+        return hose != nullptr && hose->IsPlaying();
+    }
 
     // Queues a finger down on the animal and `_moving` frames of small motion
     // over it; returns the last frame queued.
@@ -71,7 +74,7 @@ TEST_F(BoxInteractionTest, EachBoxGetsTheToolsItNeeds) {
         Inventory::Show(false);
         interaction->posSpade.SetOnOff(true);
         if (c.litter != 99) c.box->litter()->SetCharge(c.litter);
-        if (c.box) c.box->ShowHose(false);
+        if (c.box) c.box->waterHose->Show(false, false);
         BoxInteraction::OnEnterBox(c.box);
         EXPECT_EQ(bar->inventoryPos.IsOn(), c.bar) << c.what;
         EXPECT_EQ(interaction->posSpade.IsOn(), c.spade) << c.what;
@@ -234,7 +237,9 @@ TEST_F(BoxInteractionTest, SpadeReturnsAStrayPileAndTheLastOneBringsTheHose) {
     Shovel(stray, OnScreen(box->GetTransform().Position()));
     EXPECT_FALSE(stray.fadeOut());
     EXPECT_TRUE(stray.IsShown());
-    EXPECT_TRUE(stray.GetComponent<engine::BoxCollider>()->Enabled());
+    const auto* collider = stray.GetComponent<engine::BoxCollider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_TRUE(collider->Enabled());
     EXPECT_EQ(box->trashBucket->charge(), bucketStart);
     EXPECT_FALSE(box->litter()->animator()->Enabled()) << "held while the tray is swept";
 
@@ -292,6 +297,20 @@ TEST_F(BoxInteractionTest, TapOnADecorationPaysAndSendsTheAnimalThereWhenItHasAS
         EXPECT_EQ(ActionCounter::GetCount(ActionType::decoInteraction, AnimalType::squirrel) - visits, c.walks ? 1 : 0)
             << c.what;
     }
+}
+
+TEST_F(BoxInteractionTest, TapOnTheReadyAnimalMakesItReactWhileTheBarWaits) {
+    Enter(Home(), true);
+    const int coins = CoinPlays();
+    input.Tap(1, AnimalOnScreen());
+    host.RunFrames(3);
+    EXPECT_EQ(ActionCounter::GetCount(ActionType::tapAnimal, AnimalType::squirrel), 1);
+    EXPECT_TRUE(Squirrel()->busy());
+    EXPECT_FALSE(bar->inventoryPos.IsOn()) << "the bar goes while the animal reacts";
+    EXPECT_TRUE(Squirrel()->animator()->GetCurrentAnimatorStateInfo().IsName("touch1"));
+    ASSERT_TRUE(host.RunUntil([] { return Inventory::IsAtPosition(); }, 10 * kSecond));
+    EXPECT_FALSE(Squirrel()->busy());
+    EXPECT_EQ(CoinPlays(), coins) << "a pat pays nothing";
 }
 
 TEST_F(BoxInteractionTest, SwipesMoveAlongTheRow) {

@@ -101,10 +101,12 @@ TEST_F(ParkManagerTest, EnteringAndLeavingBoxes) {
     park->EnterBox(a);
     EXPECT_EQ(ParkManager::actAnimalBox(), a);
     // Inside, the box's own collider is off so that touches reach what is in it.
-    EXPECT_FALSE(a->GetComponent<engine::Collider>()->Enabled());
+    const auto* collider = a->GetComponent<engine::Collider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_FALSE(collider->Enabled());
     park->EnterBox(b);
     EXPECT_EQ(ParkManager::actAnimalBox(), b);
-    EXPECT_TRUE(a->GetComponent<engine::Collider>()->Enabled());
+    EXPECT_TRUE(collider->Enabled());
     park->GotoAnimalHouse(AnimalType::none);              // no such house: stays in the box
     EXPECT_EQ(ParkManager::actAnimalBox(), b);
     park->GotoAnimalHouse(AnimalType::owl);

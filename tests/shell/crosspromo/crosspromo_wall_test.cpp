@@ -63,6 +63,10 @@ protected:
         }
         return nullptr;
     }
+    const CrossPromoBanner* BannerOf(const std::string& _name) const {
+        const engine::Object* view = View(_name);
+        return view != nullptr ? view->GetComponent<CrossPromoBanner>() : nullptr;
+    }
     CrossPromoPopup& Gate() const { return *wall->popup.Get(); }
 
     Strings events;
@@ -81,7 +85,9 @@ TEST_F(CrossPromoWall, OpensLockedAndClosesByExitOrBackKey) {
     EXPECT_EQ(wall->state, CrossPromo::State::full);
     EXPECT_TRUE(wall->objBanners->ActiveSelf());
     EXPECT_FALSE(wall->objStartButton->ActiveSelf());
-    const std::string sprite = View("a.png")->GetComponent<CrossPromoBanner>()->imgBanner->sprite;
+    const CrossPromoBanner* open = BannerOf("a.png");
+    ASSERT_NE(open, nullptr);
+    const std::string sprite = open->imgBanner->sprite;
     EXPECT_FALSE(sprite.empty());
 
     PressBack();
@@ -89,7 +95,9 @@ TEST_F(CrossPromoWall, OpensLockedAndClosesByExitOrBackKey) {
     EXPECT_EQ(wall->state, CrossPromo::State::start);
     EXPECT_FALSE(wall->objBanners->ActiveSelf());
     // pictures are in memory only while the wall is open
-    EXPECT_TRUE(View("a.png")->GetComponent<CrossPromoBanner>()->imgBanner->sprite.empty());
+    const CrossPromoBanner* closed = BannerOf("a.png");
+    ASSERT_NE(closed, nullptr);
+    EXPECT_TRUE(closed->imgBanner->sprite.empty());
     EXPECT_EQ(engine::FindTexture(sprite), nullptr);
 
     wall->OnClick(wall->objStartButton.Get());
@@ -181,7 +189,9 @@ TEST_F(CrossPromoWall, PictureArrivingWhileOpenShowsAtItsPlace) {
     picture.pixels = {9, 9, 9, 255};
     ASSERT_TRUE(engine::Files::WriteAllBytes(folder.Cache() + "1_b.png", engine::EncodePng(picture)));
     ASSERT_TRUE(wall->AddBanner("b.png", "l2", folder.Cache() + "1_b.png", 2));
-    EXPECT_FALSE(View("b.png")->GetComponent<CrossPromoBanner>()->imgBanner->sprite.empty());
+    const CrossPromoBanner* banner = BannerOf("b.png");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->imgBanner->sprite.empty());
     const engine::Transform& group = wall->bannerGroup->GetTransform();
     EXPECT_EQ(group.GetChild(1)->GetObject().Name(), "a.png");
     EXPECT_EQ(group.GetChild(2)->GetObject().Name(), "b.png");

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "engine/core/world.h"
-#include "shell/loca/utf8.h"
+#include "engine/text/utf8.h"
 
 using ZembrantTools::LocaManager;
 using ZembrantTools::LocaTableError;
@@ -24,7 +24,7 @@ const std::string kPrevious = Doc("<Old><KEEP>kept</KEEP></Old><characterset>xyz
 
 std::string Utf16(const std::string& _utf8, bool _bigEndian) {
     std::string out = _bigEndian ? std::string("\xFE\xFF") : std::string("\xFF\xFE");
-    for (char32_t c : loca::ToCodePoints(_utf8)) {
+    for (char32_t c : engine::utf8::ToCodePoints(_utf8)) {
         auto put = [&](uint32_t _unit) {
             const char hi = static_cast<char>(_unit >> 8), lo = static_cast<char>(_unit & 0xFF);
             out += _bigEndian ? std::string{hi, lo} : std::string{lo, hi};
@@ -41,7 +41,7 @@ std::string Utf16(const std::string& _utf8, bool _bigEndian) {
 
 std::string Utf32Le(const std::string& _utf8) {
     std::string out("\xFF\xFE\x00\x00", 4);
-    for (char32_t c : loca::ToCodePoints(_utf8)) {
+    for (char32_t c : engine::utf8::ToCodePoints(_utf8)) {
         for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((static_cast<uint32_t>(c) >> shift) & 0xFF);
     }
     return out;
@@ -110,6 +110,8 @@ TEST(LocaTableRead, EntryTextIsTheWholeTextContent) {
     const std::pair<const char*, const char*> cases[] = {
         {"<A>plain</A>", "plain"},
         {"<A>a<b>b</b>c</A>", "abc"},
+        {"<A>a<b>b<c>c</c>d</b>e</A>", "abcde"},
+        {"<A>a<![CDATA[b]]>c<!-- d -->e</A>", "abce"},
         {"<A>&lt;b&gt; &amp; &quot;</A>", "<b> & \""},
         {"<A><![CDATA[<raw>]]></A>", "<raw>"},
         {"<A>  </A>", "  "},
@@ -137,6 +139,10 @@ TEST(LocaTableRead, InvalidUtf8BecomesReplacementCharacters) {
     ASSERT_TRUE(table.LoadFromText(Doc("<G><A>a\xC3</A><B>\xED\xA0\x80z</B></G>")));
     EXPECT_EQ(table["G.A"], "a\xEF\xBF\xBD");
     EXPECT_EQ(table["G.B"], "\xEF\xBF\xBDz");   // an encoded surrogate half is no character
+    // Character references in valid bytes: a surrogate half is no character either.
+    ASSERT_TRUE(table.LoadFromText(Doc("<G><A>&#xE4;</A><B>&#xD800;z</B></G>")));
+    EXPECT_EQ(table["G.A"], "\xC3\xA4");
+    EXPECT_EQ(table["G.B"], "\xEF\xBF\xBDz");
 }
 
 TEST(LocaTableLookup, KeysSplitIntoGroupAndId) {

@@ -63,7 +63,9 @@ TEST_F(LocaTextTest, AppliesTextAndFontThenSwitchesOff) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LocaText* loca = MakeLabel(c.id, c.font);
+        ASSERT_NE(loca, nullptr);
         const auto* text = loca->GetComponent<engine::ui::Text>();
+        ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->text, c.text);
         ASSERT_NE(text->font, nullptr);
         EXPECT_EQ(text->font->name, c.fontName);

@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "engine/core/resources.h"
+#include "engine/text/utf8.h"
 #include "shell/loca/loca_table.h"
-#include "shell/loca/utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -144,8 +144,8 @@ TEST(ShippedLanguageTables, CharacterSetCoversTheirTexts) {
     // the set extended, or its glyph is never pre-rendered.
     for (ShippedTable& shipped : LoadShippedTables()) {
         SCOPED_TRACE(shipped.file);
-        const std::u32string stored = loca::ToCodePoints(shipped.table.GetUsedCharacterSet());
-        for (char32_t c : loca::ToCodePoints(shipped.table.CollectCharacters())) {
+        const std::u32string stored = engine::utf8::ToCodePoints(shipped.table.GetUsedCharacterSet());
+        for (char32_t c : engine::utf8::ToCodePoints(shipped.table.CollectCharacters())) {
             EXPECT_NE(stored.find(c), std::u32string::npos) << "U+" << std::hex << static_cast<uint32_t>(c);
         }
     }

@@ -178,16 +178,19 @@ TEST_F(PermissionGateTest, AlreadyGrantedCompletesInsideCreate) {
 
 TEST_F(PermissionGateTest, DialogShowsTheTextOfItsMode) {
     Start();
-    ASSERT_NE(Dialog(), nullptr);
-    EXPECT_EQ(Dialog()->m_LabelField->text, "May we?");
-    EXPECT_TRUE(Dialog()->GetObject().ActiveSelf());
+    RuntimePermissionUI* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->m_LabelField->text, "May we?");
+    EXPECT_TRUE(dialog->GetObject().ActiveSelf());
     EXPECT_TRUE(engine::Log::Contains("RuntimePermissionCheck :: ShowPopup  request"));
 
     Run(Step::Refuse);
-    EXPECT_EQ(Dialog()->m_LabelField->text, "Really not?");
-    Dialog()->HidePopup();
-    EXPECT_EQ(Dialog()->m_LabelField->text, "");
-    EXPECT_FALSE(Dialog()->GetObject().ActiveSelf());
+    dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->m_LabelField->text, "Really not?");
+    dialog->HidePopup();
+    EXPECT_EQ(dialog->m_LabelField->text, "");
+    EXPECT_FALSE(dialog->GetObject().ActiveSelf());
 }
 
 TEST_F(PermissionGateTest, RefusalByThePhoneLogsTheMode) {
