@@ -100,7 +100,9 @@ void VideoAdController::SetActivation() {
         _rewardedCoinVideoCounter = 0;
         StoreCount(kCoinVideoCountKey, 0);
     }
-    _canShowAds = StoredDay() == today && engine::Prefs::GetInt(kVideoCountKey, 0) < _maxRewardedVideoCount;
+    // Without the service (not supported on the device) no button may offer a video.
+    _canShowAds = engine::Advertisement::IsInitialized() && StoredDay() == today &&
+                  engine::Prefs::GetInt(kVideoCountKey, 0) < _maxRewardedVideoCount;
 }
 
 void VideoAdController::IncreaseRewardedVideoCounter() {

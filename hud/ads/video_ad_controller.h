@@ -69,7 +69,8 @@ public:
     int _rewardedCoinVideoCounter = 0;                          // coin videos finished today
 
     // set-up (Game, once after construction): reads the counts and
-    // refreshes; without service support nothing else happens
+    // refreshes; without service support nothing else happens and no video
+    // is ever offered
     void Init();
 
     // requests
