@@ -1,11 +1,14 @@
-// park - runs the game on the headless host.
+// park - runs the game in a window, or on the headless host.
 //
-//   park [--frames N] [--seed S] [--prefs PATH]
+//   park [--headless] [--frames N] [--seed S] [--prefs PATH] [--size WxH]
 //
-// Names the application, launches the game as shipped (scene 0, then the
-// intro at the first start, then the park), runs N frames (default 600),
-// prints one summary line with the scene reached, saves the preferences and
-// exits 0. Bad arguments: a usage line on stderr and exit 2.
+// Names the application and launches the game as shipped (scene 0, then the
+// intro at the first start, then the park). In a window (the default; --size
+// sets it, 1024x768 unless given) it runs until the window closes, or for N
+// frames when --frames is given; with --headless, or when no window can open,
+// it runs N frames (default 600) on the headless host. Then it prints one
+// summary line with the scene reached, saves the preferences and exits 0. Bad
+// arguments: a usage line on stderr and exit 2.
 #include <charconv>
 #include <cstdio>
 #include <cstdint>
@@ -14,8 +17,11 @@
 #include <string_view>
 
 #include "engine/core/random.h"
+#include "engine/core/screen.h"
 #include "engine/core/world.h"
+#include "engine/core/time.h"
 #include "engine/device/device.h"
+#include "engine/host/desktop_host.h"
 #include "engine/host/headless_host.h"
 #include "engine/storage/prefs.h"
 #include "game/core/game.h"
@@ -23,13 +29,17 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: park [--frames N] [--seed S] [--prefs PATH]\n";
+constexpr const char* kUsage = "usage: park [--headless] [--frames N] [--seed S] [--prefs PATH] [--size WxH]\n";
 
 struct Options {
     int frames = 600;
+    bool framesGiven = false;
     uint32_t seed = 0;
     bool seeded = false;
     std::string prefsPath;
+    bool headless = false;
+    int width = 1024;
+    int height = 768;
 };
 
 template <class T>
@@ -42,10 +52,20 @@ bool ParseNumber(std::string_view _text, T& _out) {
 bool ParseOptions(int _argc, char** _argv, Options& _options) {
     for (int i = 1; i < _argc; ++i) {
         const std::string_view arg = _argv[i];
+        if (arg == "--headless") {
+            _options.headless = true;
+            continue;
+        }
         if (i + 1 >= _argc) return false;
         const std::string_view value = _argv[++i];
         if (arg == "--frames") {
             if (!ParseNumber(value, _options.frames) || _options.frames < 0) return false;
+            _options.framesGiven = true;
+        } else if (arg == "--size") {
+            const size_t x = value.find('x');
+            if (x == std::string_view::npos || !ParseNumber(value.substr(0, x), _options.width) ||
+                !ParseNumber(value.substr(x + 1), _options.height) || _options.width <= 0 || _options.height <= 0)
+                return false;
         } else if (arg == "--seed") {
             if (!ParseNumber(value, _options.seed)) return false;
             _options.seeded = true;
@@ -79,13 +99,26 @@ int main(int argc, char** argv) {
     if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) {
         engine::Device::SetDesktopOpener(true);
     }
+    // The window sets the screen's size, which the scene reads as it loads.
+    engine::DesktopOptions windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    engine::DesktopHost window(windowOptions);
+    const bool windowed = !options.headless && window.Open();
+    if (!options.headless && !windowed) std::puts("park: no window could open, running the park headless");
+    if (!windowed) engine::Screen::SetSize(options.width, options.height);
     LaunchGame();
-    engine::HeadlessHost host;
-    host.RunFrames(options.frames);
+    if (windowed) {
+        if (options.framesGiven) window.RunFrames(options.frames);
+        else window.Run();
+    } else {
+        engine::HeadlessHost host;
+        host.RunFrames(options.frames);
+    }
 
-    // The first start waits in the intro for the player to answer the storage-permission dialog.
-    std::printf("park: %d frames, scene %s, game state %s\n", options.frames, engine::ActiveScene().name.c_str(),
-                EnumToString(Game::state.get()).c_str());
+    // A first headless start waits in the intro for the player to answer the storage-permission dialog.
+    std::printf("park: %d frames, scene %s, game state %s\n", engine::Time::FrameCount(),
+                engine::ActiveScene().name.c_str(), EnumToString(Game::state.get()).c_str());
     engine::Prefs::Save();
     engine::Prefs::Close();
     return 0;

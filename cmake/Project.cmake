@@ -26,13 +26,18 @@ if(PARK_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# A static library made of every .cpp below one or more folders. Headers are
+# A static library made of every .cpp below one or more folders, less the
+# files given after EXCLUDE (paths from the project root). Headers are
 # included by their path from the project root ("engine/core/object.h").
 function(park_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCLUDE")
   set(srcs)
-  foreach(folder ${ARGN})
+  foreach(folder ${arg_UNPARSED_ARGUMENTS})
     file(GLOB_RECURSE folder_srcs CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
     list(APPEND srcs ${folder_srcs})
+  endforeach()
+  foreach(excluded ${arg_EXCLUDE})
+    list(REMOVE_ITEM srcs "${PROJECT_SOURCE_DIR}/${excluded}")
   endforeach()
   if(NOT srcs)
     set(srcs "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")

@@ -3,7 +3,8 @@
 #
 # The layers, bottom up: engine; the framework (on the engine only); the app
 # shell (on the engine); the product, game/ and hud/ (on the shell and the
-# engine, never the framework nor a scene builder); the scene builders.
+# engine, never the framework nor a scene builder); the scene builders. The
+# display library (SDL) is the window host's alone.
 if(NOT ROOT)
   message(FATAL_ERROR "check_layers: pass -DROOT=<source tree>")
 endif()
@@ -23,6 +24,13 @@ foreach(layer ${project_folders})
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line ${includes})
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*$" "\\1" header "${line}")
+      if(header MATCHES "^SDL[^/]*\\.h$" OR header MATCHES "^SDL2/")
+        file(RELATIVE_PATH relative "${ROOT}" "${source}")
+        if(NOT relative STREQUAL "engine/host/desktop_host.cpp")
+          string(APPEND violations "  ${relative} includes ${header} (only engine/host/desktop_host.cpp may include the display library)\n")
+        endif()
+        continue()
+      endif()
       string(REGEX MATCH "^[^/]+" top "${header}")
       list(FIND project_folders "${top}" is_project)
       if(is_project EQUAL -1)

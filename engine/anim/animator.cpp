@@ -39,6 +39,8 @@ void Animator::SetController(AnimatorControllerRef controller) {
         for (auto& list : behaviours_) {
             for (auto& behaviour : list) retired_.push_back(std::move(behaviour));
         }
+        // The evaluation under way still reads the old controller.
+        retiredControllers_.push_back(controller_);
     }
     controller_ = std::move(controller);
     values_.clear();
@@ -47,6 +49,8 @@ void Animator::SetController(AnimatorControllerRef controller) {
     next_ = {};
     fadeElapsed_ = fadeDuration_ = 0.0;
     request_.reset();
+    inputsChanged_ = true;
+    Compile();
     if (!controller_) return;
 
     for (const AnimatorParameter& p : controller_->parameters) {
@@ -81,6 +85,36 @@ void Animator::SetController(AnimatorControllerRef controller) {
     }
 }
 
+void Animator::Compile() {
+    conditions_.clear();
+    transitions_.clear();
+    fromState_.clear();
+    anyState_ = {};
+    if (!controller_) return;
+    auto range = [&](const std::deque<AnimatorTransition>& transitions, bool anyState) {
+        TransitionRange r{static_cast<uint32_t>(transitions_.size()), static_cast<uint32_t>(transitions.size()), false};
+        AddTransitions(transitions, anyState);
+        for (const AnimatorTransition& t : transitions) r.timed = r.timed || t.hasExitTime;
+        return r;
+    };
+    anyState_ = range(controller_->anyStateTransitions, true);
+    for (const AnimatorState& state : controller_->states) fromState_.push_back(range(state.transitions, false));
+}
+
+void Animator::AddTransitions(const std::deque<AnimatorTransition>& transitions, bool anyState) {
+    for (const AnimatorTransition& t : transitions) {
+        Transition compiled{controller_->StateIndex(t.destination), anyState, &t,
+                            static_cast<uint32_t>(conditions_.size()), static_cast<uint32_t>(t.conditions.size())};
+        for (const AnimatorCondition& c : t.conditions) {
+            const int index = controller_->ParameterIndex(c.parameter);
+            const AnimatorParameterType type =
+                index >= 0 ? controller_->parameters[static_cast<size_t>(index)].type : AnimatorParameterType::Float;
+            conditions_.push_back(Condition{c.mode, index, type, c.threshold});
+        }
+        transitions_.push_back(compiled);
+    }
+}
+
 // --- parameters ---------------------------------------------------------------------
 
 const AnimatorParameter* Animator::Find(std::string_view name, AnimatorParameterType type, const char* what) const {
@@ -110,24 +144,34 @@ Animator::Value* Animator::ValueOf(std::string_view name, AnimatorParameterType 
     return &values_[static_cast<size_t>(p - controller_->parameters.data())];
 }
 
+namespace {
+// Writes a parameter; true when its value changed (a NaN always counts as changed).
+template <class T>
+bool Write(T& slot, T value) {
+    if (slot == value) return false;
+    slot = value;
+    return true;
+}
+} // namespace
+
 void Animator::SetFloat(std::string_view name, float value) {
-    if (Value* v = ValueOf(name, AnimatorParameterType::Float, "SetFloat")) v->f = value;
+    if (Value* v = ValueOf(name, AnimatorParameterType::Float, "SetFloat")) inputsChanged_ |= Write(v->f, value);
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    if (Value* v = ValueOf(name, AnimatorParameterType::Int, "SetInteger")) v->i = value;
+    if (Value* v = ValueOf(name, AnimatorParameterType::Int, "SetInteger")) inputsChanged_ |= Write(v->i, value);
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (Value* v = ValueOf(name, AnimatorParameterType::Bool, "SetBool")) v->b = value;
+    if (Value* v = ValueOf(name, AnimatorParameterType::Bool, "SetBool")) inputsChanged_ |= Write(v->b, value);
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (Value* v = ValueOf(name, AnimatorParameterType::Trigger, "SetTrigger")) v->b = true;
+    if (Value* v = ValueOf(name, AnimatorParameterType::Trigger, "SetTrigger")) inputsChanged_ |= Write(v->b, true);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (Value* v = ValueOf(name, AnimatorParameterType::Trigger, "ResetTrigger")) v->b = false;
+    if (Value* v = ValueOf(name, AnimatorParameterType::Trigger, "ResetTrigger")) inputsChanged_ |= Write(v->b, false);
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -182,6 +226,7 @@ void Animator::CrossFade(int stateHash, float seconds, float normalizedOffset) {
 
 void Animator::ResetState() {
     ++generation_;
+    inputsChanged_ = true;
     current_ = {};
     next_ = {};
     fadeElapsed_ = fadeDuration_ = 0.0;
@@ -200,7 +245,6 @@ void Animator::Update() {
 
 void Animator::Evaluate(float deltaTime) {
     if (!controller_ || controller_->states.empty()) return;
-    const AnimatorControllerRef keep = controller_;    // a callback may replace it
     ++evaluating_;
     [&] {
         if (!ApplyRequest()) return;
@@ -217,7 +261,10 @@ void Animator::Evaluate(float deltaTime) {
         }
         TakeTransition();
     }();
-    if (--evaluating_ == 0) retired_.clear();
+    if (--evaluating_ == 0) {
+        retired_.clear();
+        retiredControllers_.clear();
+    }
 }
 
 bool Animator::ApplyRequest() {
@@ -254,6 +301,7 @@ bool Animator::Begin(int index, float normalizedTime, float fadeSeconds) {
         if (!Notify(leaving, false)) return false;
     }
     current_ = starting;
+    inputsChanged_ = true;
     return Notify(current_, true);
 }
 
@@ -262,6 +310,7 @@ bool Animator::FinishTransition() {
     current_ = next_;
     next_ = {};
     fadeElapsed_ = fadeDuration_ = 0.0;
+    inputsChanged_ = true;
     return Notify(leaving, false);
 }
 
@@ -323,12 +372,12 @@ bool Animator::Advance(Playing& playing, double seconds) {
     return true;
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
-    for (const AnimatorCondition& c : transition.conditions) {
-        const int index = controller_->ParameterIndex(c.parameter);
-        if (index < 0) return false;
-        const AnimatorParameterType type = controller_->parameters[static_cast<size_t>(index)].type;
-        const Value& v = values_[static_cast<size_t>(index)];
+bool Animator::ConditionsHold(const Transition& transition) const {
+    for (uint32_t i = 0; i < transition.conditionCount; ++i) {
+        const Condition& c = conditions_[transition.firstCondition + i];
+        if (c.parameter < 0) return false;
+        const AnimatorParameterType type = c.type;
+        const Value& v = values_[static_cast<size_t>(c.parameter)];
         const bool isNumber = type == AnimatorParameterType::Float || type == AnimatorParameterType::Int;
         const double number = type == AnimatorParameterType::Float ? static_cast<double>(v.f) : static_cast<double>(v.i);
         bool holds = false;
@@ -345,37 +394,39 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
     return true;
 }
 
-void Animator::Consume(const AnimatorTransition& transition) {
-    for (const AnimatorCondition& c : transition.conditions) {
-        const int index = controller_->ParameterIndex(c.parameter);
-        if (index >= 0 && controller_->parameters[static_cast<size_t>(index)].type == AnimatorParameterType::Trigger) {
-            values_[static_cast<size_t>(index)].b = false;
+void Animator::Consume(const Transition& transition) {
+    for (uint32_t i = 0; i < transition.conditionCount; ++i) {
+        const Condition& c = conditions_[transition.firstCondition + i];
+        if (c.parameter >= 0 && c.type == AnimatorParameterType::Trigger) {
+            values_[static_cast<size_t>(c.parameter)].b = false;
         }
     }
 }
 
 bool Animator::TakeTransition() {
+    const TransitionRange& own = fromState_[static_cast<size_t>(current_.index)];
+    // Nothing a transition tests has changed but time, and none waits for it.
+    const bool changed = std::exchange(inputsChanged_, false);
+    if (!changed && !anyState_.timed && !own.timed) return true;
+
     const AnimatorState& state = controller_->states[static_cast<size_t>(current_.index)];
     const double normalized = (current_.time + kTimeEpsilon) / state.Length();
-    auto fires = [&](const AnimatorTransition& t, bool anyState, int& destination) {
-        destination = controller_->StateIndex(t.destination);
-        if (destination < 0) return false;
-        if (anyState && destination == current_.index) return false;
-        if (t.conditions.empty() && !t.hasExitTime) return false;
-        if (t.hasExitTime && normalized < t.exitTime) return false;
+    auto fires = [&](const Transition& t) {
+        const AnimatorTransition& source = *t.source;
+        if (t.destination < 0) return false;
+        if (t.anyState && t.destination == current_.index) return false;
+        if (t.conditionCount == 0 && !source.hasExitTime) return false;
+        // Untimed: it did not fire last time, and its inputs are as they were.
+        if (!changed && !source.hasExitTime) return false;
+        if (source.hasExitTime && normalized < source.exitTime) return false;
         return ConditionsHold(t);
     };
-    int destination = -1;
-    for (const AnimatorTransition& t : controller_->anyStateTransitions) {
-        if (fires(t, true, destination)) {
+    for (const TransitionRange* range : {static_cast<const TransitionRange*>(&anyState_), &own}) {
+        for (uint32_t i = 0; i < range->count; ++i) {
+            const Transition& t = transitions_[range->first + i];
+            if (!fires(t)) continue;
             Consume(t);
-            return Begin(destination, t.offset, t.duration);
-        }
-    }
-    for (const AnimatorTransition& t : state.transitions) {
-        if (fires(t, false, destination)) {
-            Consume(t);
-            return Begin(destination, t.offset, t.duration);
+            return Begin(t.destination, t.source->offset, t.source->duration);
         }
     }
     return true;

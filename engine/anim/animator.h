@@ -25,6 +25,8 @@
 //   - Disabling the animator holds it where it is.
 //   - Unknown states and parameters, and parameters of the wrong type, are
 //     ignored with a warning line.
+//   - The controller is read as it is taken: states, parameters and
+//     transitions added to it later are not seen until it is set again.
 #pragma once
 
 #include <cstdint>
@@ -105,6 +107,26 @@ private:
         float fadeSeconds = 0.0f;
         bool crossFade = false;
     };
+    // The controller's transitions with their names resolved to indices,
+    // made when the controller is taken.
+    struct Condition {
+        AnimatorConditionMode mode = AnimatorConditionMode::If;
+        int parameter = -1;                     // -1: an unknown parameter, never holds
+        AnimatorParameterType type = AnimatorParameterType::Float;
+        float threshold = 0.0f;
+    };
+    struct Transition {
+        int destination = -1;                   // -1: an unknown state, never fires
+        bool anyState = false;
+        const AnimatorTransition* source = nullptr;
+        uint32_t firstCondition = 0;
+        uint32_t conditionCount = 0;
+    };
+    struct TransitionRange {
+        uint32_t first = 0;
+        uint32_t count = 0;
+        bool timed = false;                     // one of them waits for an exit time
+    };
 
     [[nodiscard]] const AnimatorParameter* Find(std::string_view name, AnimatorParameterType type,
                                                 const char* what) const;
@@ -113,8 +135,10 @@ private:
     [[nodiscard]] int ResolveState(int hash) const;
     void Enqueue(int index, float normalizedTime, float fadeSeconds, bool crossFade);
     [[nodiscard]] AnimatorStateInfo InfoOf(const Playing& playing) const;
-    [[nodiscard]] bool ConditionsHold(const AnimatorTransition& transition) const;
-    void Consume(const AnimatorTransition& transition);
+    void Compile();
+    void AddTransitions(const std::deque<AnimatorTransition>& transitions, bool anyState);
+    [[nodiscard]] bool ConditionsHold(const Transition& transition) const;
+    void Consume(const Transition& transition);
 
     // Each returns false when a callback changed the controller or reset the
     // state, which ends the evaluation.
@@ -128,6 +152,13 @@ private:
     AnimatorControllerRef controller_;
     std::vector<Value> values_;                                        // one per controller parameter
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours_;   // one list per state
+    std::vector<Condition> conditions_;
+    std::vector<Transition> transitions_;                              // any-state ones, then each state's
+    TransitionRange anyState_;
+    std::vector<TransitionRange> fromState_;                           // one per state
+    // A parameter or the playing state changed since transitions were last
+    // tested; until then only a transition waiting for an exit time can fire.
+    bool inputsChanged_ = true;
     Playing current_;
     Playing next_;                                                     // the cross-fade's destination
     double fadeElapsed_ = 0.0;
@@ -136,6 +167,7 @@ private:
     uint64_t generation_ = 0;                                          // bumps on SetController / ResetState
     int evaluating_ = 0;                                               // > 0 inside Evaluate
     std::vector<std::unique_ptr<StateMachineBehaviour>> retired_;      // replaced during Evaluate, freed after it
+    std::vector<AnimatorControllerRef> retiredControllers_;            // the same for controllers
 };
 
 template <class T>

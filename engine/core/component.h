@@ -141,6 +141,8 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;       // OnEnable ran without a matching OnDisable
     bool destroyPending_ = false;
+    bool listed_ = false;             // on the lists of its passes (it runs)
+    bool waitingStart_ = false;       // on the start list (it runs, not started yet)
     std::vector<std::pair<std::string, std::function<void(const std::any&)>>> receivers_;
     std::vector<std::unique_ptr<Running>> routines_;
 };

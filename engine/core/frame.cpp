@@ -3,6 +3,7 @@
 // a condition or for the end of the frame.
 #include <algorithm>
 #include <array>
+#include <compare>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -32,7 +33,80 @@ void RunHooks(FrameHook first, FrameHook last) {
     }
 }
 
-// --- passes and waits ---------------------------------------------------------------
+// --- pass lists --------------------------------------------------------------------
+
+// Components in execution order, then creation order, that a pass can walk
+// while its hooks add and remove entries: an entry added behind the walk
+// waits for the next pass, one added ahead of it is reached, one removed is
+// not, and no entry is visited twice.
+class PassList {
+public:
+    struct Key {
+        int order = 0;
+        uint64_t sequence = 0;
+        friend auto operator<=>(const Key&, const Key&) = default;
+    };
+
+    void Insert(Key key, Component* c) {
+        const auto at = std::upper_bound(entries_.begin(), entries_.end(), key,
+                                         [](const Key& k, const Entry& e) { return k < e.key; });
+        for (Cursor* walk : walks_) {
+            if (key <= walk->current) ++walk->next;
+        }
+        entries_.insert(at, Entry{key, c});
+    }
+
+    void Erase(Key key) {
+        const auto at = std::lower_bound(entries_.begin(), entries_.end(), key,
+                                         [](const Entry& e, const Key& k) { return e.key < k; });
+        if (at == entries_.end() || at->key != key) return;
+        const auto index = static_cast<size_t>(at - entries_.begin());
+        for (Cursor* walk : walks_) {
+            if (index < walk->next) --walk->next;
+        }
+        entries_.erase(at);
+    }
+
+    template <class Visit>
+    void Walk(Visit visit) {
+        Cursor cursor;
+        const WalkScope scope(walks_, cursor);
+        while (cursor.next < entries_.size()) {
+            const Entry entry = entries_[cursor.next++];
+            cursor.current = entry.key;
+            visit(entry.component);
+        }
+    }
+
+private:
+    struct Entry {
+        Key key;
+        Component* component = nullptr;
+    };
+    struct Cursor {
+        size_t next = 0;      // the entry visited next
+        Key current;          // the entry visited last
+    };
+    // Registers a walk for its length, also when a hook throws.
+    class WalkScope {
+    public:
+        WalkScope(std::vector<Cursor*>& walks, Cursor& cursor) : walks_(walks), cursor_(&cursor) {
+            walks_.push_back(cursor_);
+        }
+        ~WalkScope() { walks_.erase(std::remove(walks_.begin(), walks_.end(), cursor_), walks_.end()); }
+        WalkScope(const WalkScope&) = delete;
+        WalkScope& operator=(const WalkScope&) = delete;
+
+    private:
+        std::vector<Cursor*>& walks_;
+        Cursor* cursor_;
+    };
+
+    std::vector<Entry> entries_;
+    std::vector<Cursor*> walks_;    // the walks under way (a frame stepped inside a pass nests them)
+};
+
+// --- waits ---------------------------------------------------------------------------
 
 struct Wait {
     detail::WaitKind kind;
@@ -44,9 +118,8 @@ struct Wait {
 };
 
 struct FrameState {
-    // per-frame lists, sorted by (order, sequence)
-    std::vector<Component*> updateList, lateList, guiList;
-    std::vector<Component*> unstarted;
+    PassList updateList, lateList, guiList;
+    PassList starts;
 
     std::vector<Wait> frameWaits;
     std::vector<Wait> endWaits;
@@ -87,58 +160,60 @@ void ResumeWaits(std::vector<Wait>& list, bool endOfFrame) {
 
 // --- the per-frame passes ---------------------------------------------------------------
 
-bool FramePasses::Before(const Component* a, const Component* b) {
-    if (a->order_ != b->order_) return a->order_ < b->order_;
-    return a->sequence_ < b->sequence_;
-}
-
-void FramePasses::List(Component* c) {
+void FramePasses::Track(Component* c) {
     FrameState& f = F();
-    auto insert = [c](std::vector<Component*>& list) {
-        list.insert(std::upper_bound(list.begin(), list.end(), c, Before), c);
-    };
-    if (c->passes_ & detail::kPassUpdate) insert(f.updateList);
-    if (c->passes_ & detail::kPassLateUpdate) insert(f.lateList);
-    if (c->passes_ & detail::kPassGui) insert(f.guiList);
-    insert(f.unstarted);
+    const PassList::Key key{c->order_, c->sequence_};
+    const bool runs = c->IsActiveAndEnabled();
+    if (runs != c->listed_) {
+        c->listed_ = runs;
+        for (auto [bit, list] : {std::pair{detail::kPassUpdate, &f.updateList},
+                                 std::pair{detail::kPassLateUpdate, &f.lateList}, std::pair{detail::kPassGui, &f.guiList}}) {
+            if (!(c->passes_ & bit)) continue;
+            if (runs) {
+                list->Insert(key, c);
+            } else {
+                list->Erase(key);
+            }
+        }
+    }
+    const bool waits = runs && !c->started_;
+    if (waits != c->waitingStart_) {
+        c->waitingStart_ = waits;
+        if (waits) {
+            f.starts.Insert(key, c);
+        } else {
+            f.starts.Erase(key);
+        }
+    }
 }
 
 void FramePasses::Unlist(Component* c) {
-    FrameState& f = F();
-    for (auto* list : {&f.updateList, &f.lateList, &f.guiList, &f.unstarted}) {
-        list->erase(std::remove(list->begin(), list->end(), c), list->end());
-    }
+    // Marked for destruction, so it no longer runs.
+    Track(c);
 }
 
 void FramePasses::RunStarts() {
-    FrameState& f = F();
-    std::vector<Component*> pending = f.unstarted;
-    for (Component* c : pending) {
-        if (!c->IsActiveAndEnabled()) continue;
+    // Components made during this pass start in the next frame's.
+    const uint64_t firstNew = detail::NextSequence();
+    F().starts.Walk([firstNew](Component* c) {
+        if (c->sequence_ >= firstNew) return;
         c->started_ = true;
+        Track(c);
         c->Start();
-    }
-    // Keep the ones that could not start yet and those added meanwhile.
-    std::vector<Component*> next;
-    for (Component* c : f.unstarted) {
-        if (!c->started_ && !c->IsDestroyed()) next.push_back(c);
-    }
-    f.unstarted = std::move(next);
+    });
 }
 
 void FramePasses::Run(Pass pass) {
     FrameState& f = F();
-    std::vector<Component*>& list = pass == Pass::Update ? f.updateList : pass == Pass::Late ? f.lateList : f.guiList;
-    // Iterate a copy: hooks may add or destroy components.
-    const std::vector<Component*> snapshot = list;
-    for (Component* c : snapshot) {
-        if (!c->started_ || !c->IsActiveAndEnabled()) continue;
+    PassList& list = pass == Pass::Update ? f.updateList : pass == Pass::Late ? f.lateList : f.guiList;
+    list.Walk([pass](Component* c) {
+        if (!c->started_) return;   // made or woken since the start step
         switch (pass) {
             case Pass::Update: c->Update(); break;
             case Pass::Late: c->LateUpdate(); break;
             case Pass::Gui: c->OnGUI(); break;
         }
-    }
+    });
 }
 
 void FramePasses::Forget() { F() = FrameState{}; }

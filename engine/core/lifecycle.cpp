@@ -28,6 +28,7 @@ struct LifecycleState {
     std::vector<Object*> constructing;
 
     std::vector<Object*> destroyQueue;
+    std::vector<Ref<Component>> destroyedComponents;   // marked on their own, object kept
     std::vector<DelayedDestroy> delayedDestroys;
 };
 
@@ -59,6 +60,7 @@ void Lifecycle::Wake(Component* c) {
 
 // Calls OnEnable / OnDisable when the component's running state changed.
 void Lifecycle::Refresh(Component* c) {
+    FramePasses::Track(c);
     const bool shouldRun = Runs(c);
     if (shouldRun && !c->enableCalled_) {
         c->enableCalled_ = true;
@@ -67,6 +69,15 @@ void Lifecycle::Refresh(Component* c) {
         c->enableCalled_ = false;
         c->OnDisable();
     }
+}
+
+void Lifecycle::UpdateActivity(Object* o) {
+    const Transform* parent = o->transform_.parent_;
+    const bool active = o->active_ && (parent == nullptr || parent->GetObject().activeInHierarchy_);
+    if (active == o->activeInHierarchy_) return;    // nor can any child's change
+    o->activeInHierarchy_ = active;
+    for (auto& c : o->components_) FramePasses::Track(c.get());
+    for (Transform* child : o->transform_.children_) UpdateActivity(&child->GetObject());
 }
 
 void Lifecycle::RefreshHierarchy(Object* o) {
@@ -94,7 +105,6 @@ void Lifecycle::Adopt(Object* o, std::unique_ptr<Component> component, uint8_t p
     c->order_ = order;
     c->passes_ = passes;
     o->components_.push_back(std::move(component));
-    FramePasses::List(c);
     if (l.batchDepth > 0) {
         l.batch.push_back(c);
     } else {
@@ -112,7 +122,10 @@ void Lifecycle::FlushBatch() {
 void Lifecycle::MarkDestroy(Object* o) {
     if (o->destroyPending_) return;
     o->destroyPending_ = true;
-    for (auto& c : o->components_) c->destroyPending_ = true;
+    for (auto& c : o->components_) {
+        c->destroyPending_ = true;
+        FramePasses::Track(c.get());
+    }
     L().destroyQueue.push_back(o);
     for (Transform* child : o->transform_.children_) MarkDestroy(&child->GetObject());
 }
@@ -120,6 +133,8 @@ void Lifecycle::MarkDestroy(Object* o) {
 void Lifecycle::MarkComponent(Component* c) {
     if (c->destroyPending_) return;
     c->destroyPending_ = true;
+    FramePasses::Track(c);
+    L().destroyedComponents.push_back(c);
     if (c->enableCalled_) {
         c->enableCalled_ = false;
         c->OnDisable();
@@ -129,13 +144,13 @@ void Lifecycle::MarkComponent(Component* c) {
 // Runs the last hooks of one component and takes it off every list.
 void Lifecycle::Retire(Component* c) {
     c->destroyPending_ = true;
+    FramePasses::Unlist(c);
     if (c->enableCalled_) {
         c->enableCalled_ = false;
         c->OnDisable();
     }
     if (c->awoken_) c->OnDestroy();
     c->StopAllRoutines();
-    FramePasses::Unlist(c);
     EraseFrom(L().batch, c);
     detail::UnregisterInstance(c->id_);
 }
@@ -192,16 +207,18 @@ void Lifecycle::SweepDestroyed() {
         }
         DestroyNow(o);
     }
-    // Components destroyed on their own.
-    for (auto& op : l.objects) {
-        auto& list = op->components_;
-        for (size_t i = 0; i < list.size();) {
-            if (list[i]->destroyPending_ && !op->destroyPending_) {
-                DestroyComponentNow(list[i].get());
-            } else {
-                ++i;
-            }
+    // Components destroyed on their own, in the order of their objects'
+    // creation and then their own; OnDestroy may mark more.
+    while (!l.destroyedComponents.empty()) {
+        std::vector<Component*> marked;
+        for (const Ref<Component>& ref : std::exchange(l.destroyedComponents, {})) {
+            if (Component* c = ref.Get(); c != nullptr && !c->object_->destroyPending_) marked.push_back(c);
         }
+        std::sort(marked.begin(), marked.end(), [](const Component* a, const Component* b) {
+            if (a->object_ != b->object_) return a->object_->sequence_ < b->object_->sequence_;
+            return a->sequence_ < b->sequence_;
+        });
+        for (Component* c : marked) DestroyComponentNow(c);
     }
 }
 
@@ -226,6 +243,30 @@ void Lifecycle::DestroyAll() {
 
 void Lifecycle::Forget() { L() = LifecycleState{}; }
 
+// --- hierarchy order ----------------------------------------------------------------------
+
+namespace {
+// The object's root, and the sibling indices from the root down to the object.
+const Object& RootAndPath(const Object& o, std::vector<int>& path) {
+    const Transform* t = &o.GetTransform();
+    for (; t->Parent() != nullptr; t = t->Parent()) path.push_back(t->SiblingIndex());
+    std::reverse(path.begin(), path.end());
+    return t->GetObject();
+}
+} // namespace
+
+bool Lifecycle::InHierarchyOrder(const Object& a, const Object& b) {
+    std::vector<int> pathA;
+    std::vector<int> pathB;
+    const Object& rootA = RootAndPath(a, pathA);
+    const Object& rootB = RootAndPath(b, pathB);
+    if (&rootA != &rootB) return rootA.sequence_ < rootB.sequence_;
+    // A parent (a shorter path) comes before its children.
+    return std::lexicographical_compare(pathA.begin(), pathA.end(), pathB.begin(), pathB.end());
+}
+
+bool InHierarchyOrder(const Object& a, const Object& b) { return Lifecycle::InHierarchyOrder(a, b); }
+
 // --- detail hooks used by the headers ------------------------------------------------
 
 namespace detail {
@@ -240,18 +281,30 @@ void Adopt(Object* object, std::unique_ptr<Component> component, uint8_t passes,
     Lifecycle::Adopt(object, std::move(component), passes, order);
 }
 
-void RefreshHierarchy(Object* object) { Lifecycle::RefreshHierarchy(object); }
+void RefreshHierarchy(Object* object) {
+    // Every flag first: hooks that run meanwhile see the hierarchy as it is.
+    Lifecycle::UpdateActivity(object);
+    Lifecycle::RefreshHierarchy(object);
+}
+void HierarchyMoved(Object* object) { Lifecycle::UpdateActivity(object); }
+uint64_t NextSequence() { return L().nextSequence; }
 void RefreshComponent(Component* component) { Lifecycle::Refresh(component); }
 
 } // namespace detail
 
 // --- objects ----------------------------------------------------------------------------
 
-Object* CreateObject(std::string name, Transform* parent) {
+Object* Lifecycle::Create(std::string name) {
     auto object = std::make_unique<Object>(std::move(name));
     Object* o = object.get();
-    SceneMembership::Set(o, detail::SceneForNewObject());
+    o->sequence_ = L().nextSequence++;
     L().objects.push_back(std::move(object));
+    return o;
+}
+
+Object* CreateObject(std::string name, Transform* parent) {
+    Object* o = Lifecycle::Create(std::move(name));
+    SceneMembership::Set(o, detail::SceneForNewObject());
     if (parent) {
         o->GetTransform().SetParent(parent, false);
         SceneMembership::Set(o, parent->GetObject().SceneHandle());

@@ -11,13 +11,6 @@ Object::Object(std::string name) : name_(std::move(name)), id_(detail::RegisterO
 
 Object::~Object() = default;
 
-bool Object::ActiveInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->Parent()) {
-        if (!t->GetObject().active_) return false;
-    }
-    return true;
-}
-
 void Object::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;

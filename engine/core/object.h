@@ -67,7 +67,7 @@ public:
 
     // active flag: the object runs only while it and all its parents are active
     [[nodiscard]] bool ActiveSelf() const { return active_; }
-    [[nodiscard]] bool ActiveInHierarchy() const;
+    [[nodiscard]] bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     [[nodiscard]] Transform& GetTransform() { return transform_; }
@@ -103,9 +103,11 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool active_ = true;
+    bool activeInHierarchy_ = true;   // active_ and every parent's; kept as they change
     bool destroyPending_ = false;
     bool keepAcrossLoads_ = false;
     int scene_ = 0;
+    uint64_t sequence_ = 0;           // creation order
     InstanceId id_;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;

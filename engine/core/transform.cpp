@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/object.h"
+#include "engine/core/world_internal.h"
 
 namespace engine {
 namespace {
@@ -62,6 +63,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    detail::HierarchyMoved(owner_);
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);

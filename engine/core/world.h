@@ -43,6 +43,10 @@ void Destroy(Component* component);
 // Keeps a root object (and its children) across single scene loads.
 void DontDestroyOnLoad(Object* object);
 
+// Hierarchy order: roots in creation order, each followed by its children
+// depth first in sibling order. True when `a` comes before `b`.
+[[nodiscard]] bool InHierarchyOrder(const Object& a, const Object& b);
+
 // Finds search the loaded scenes in creation order; inactive objects are
 // skipped unless asked for.
 [[nodiscard]] Object* Find(std::string_view name);

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
@@ -42,12 +43,15 @@ namespace detail {
 // Component construction: the base constructor picks up the object being built.
 Object* ConstructingObject();
 void RefreshHierarchy(Object* object);             // an object's active flag changed
+void HierarchyMoved(Object* object);               // an object got another parent
+uint64_t NextSequence();                           // the creation number the next object or component gets
 void RefreshComponent(Component* component);       // a component's enabled flag changed
 void SetApplicationPausedFlag(bool paused);        // application.cpp
 } // namespace detail
 
 class Lifecycle {
 public:
+    static Object* Create(std::string name);       // a new root, owned by the world
     static void Adopt(Object* o, std::unique_ptr<Component> component, uint8_t passes, int order);
     static void MarkDestroy(Object* o);
     static void MarkComponent(Component* c);
@@ -59,16 +63,21 @@ public:
     // ResetWorld: every object goes (with its hooks), then the state is cleared.
     static void DestroyAll();
     static void Forget();
+    static bool InHierarchyOrder(const Object& a, const Object& b);   // world.h
 
 private:
     static bool Runs(const Component* c);
     static void Wake(Component* c);
     static void Refresh(Component* c);
+    // Brings the cached activity of an object and its children up to date
+    // (and with it their components' places on the pass lists); no hooks.
+    static void UpdateActivity(Object* o);
     static void RefreshHierarchy(Object* o);
     static void Retire(Component* c);
     static void DestroyComponentNow(Component* c);
     friend void detail::RefreshHierarchy(Object*);
     friend void detail::RefreshComponent(Component*);
+    friend void detail::HierarchyMoved(Object*);
 };
 
 // --- scenes (scenes.cpp) ---------------------------------------------------------
@@ -95,18 +104,18 @@ void ForgetTemplates();
 
 // --- the frame (frame.cpp) -------------------------------------------------------
 
+// The pass lists hold only what runs (enabled, awake, active in the
+// hierarchy, not marked for destruction): the lists of the passes a
+// component overrides, and the start list while it has not started. The
+// lifecycle tells them whenever one of those flags changes.
 class FramePasses {
 public:
-    // A new component goes on the lists of the passes it overrides.
-    static void List(Component* c);
-    static void Unlist(Component* c);
+    static void Track(Component* c);               // onto or off the lists as it runs or not
+    static void Unlist(Component* c);              // off every list for good
     static void RunStarts();
     enum class Pass { Update, Late, Gui };
     static void Run(Pass pass);
     static void Forget();
-
-private:
-    static bool Before(const Component* a, const Component* b);   // execution order, then creation order
 };
 
 namespace detail {

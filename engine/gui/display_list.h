@@ -47,6 +47,7 @@ struct DrawCommand {
     bool wordWrap = false;
     TextClipping clipping = TextClipping::Overflow;
     RectOffset padding;                // in GUI units, as the style gives it
+    glm::vec2 scale{1.0f};             // screen pixels per GUI unit when recorded (sizes font and padding)
 
     // The centre of the visible part as a touch position (bottom-left origin).
     [[nodiscard]] glm::vec2 TouchPosition() const;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/core/log.h"
@@ -140,6 +141,7 @@ DrawCommand& Record(CommandKind kind, const Placed& placed, std::string_view tex
     cmd.tint = color;
     cmd.text = std::string(text);
     cmd.state = state;
+    cmd.scale = {glm::length(glm::vec2(matrix[0])), glm::length(glm::vec2(matrix[1]))};
     if (style) {
         const GuiStyleState& s = style->State(state);
         cmd.texture = s.background;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
+#include "engine/core/reset.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/gui/gui.h"
@@ -31,12 +32,6 @@ void Collect(const Object& object, const Canvas& owner, std::vector<Graphic*>& o
     for (const Transform* child : object.GetTransform().Children()) Collect(child->GetObject(), owner, out);
 }
 
-// Position in a depth-first walk over every root, for ties between canvases.
-void HierarchyOrder(const Object& object, std::vector<const Object*>& out) {
-    out.push_back(&object);
-    for (const Transform* child : object.GetTransform().Children()) HierarchyOrder(child->GetObject(), out);
-}
-
 // The canvases go into the display list before the GUI pass, under its controls.
 void RecordCanvases() {
     for (Canvas* canvas : Canvas::SortingCanvases()) {
@@ -49,7 +44,23 @@ const bool kRegistered = [] {
     return true;
 }();
 
+// Every live canvas, in creation order. Never freed: the world's objects may
+// outlive a plain static at exit.
+std::vector<Canvas*>& LiveCanvases() {
+    static auto* canvases = new std::vector<Canvas*>();
+    static const bool resets = (RegisterReset([] { canvases->clear(); }), true);
+    (void)resets;
+    return *canvases;
+}
+
 } // namespace
+
+Canvas::Canvas() { LiveCanvases().push_back(this); }
+
+Canvas::~Canvas() {
+    auto& live = LiveCanvases();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
 
 void Canvas::Awake() {
     (void)kRegistered;
@@ -78,18 +89,16 @@ std::vector<Graphic*> Canvas::DrawnGraphics() {
 }
 
 std::vector<Canvas*> Canvas::SortingCanvases() {
-    std::vector<const Object*> order;
-    for (Object* o : AllObjects(false)) {
-        if (o->GetTransform().Parent() == nullptr) HierarchyOrder(*o, order);
-    }
     std::vector<Canvas*> out;
-    for (const Object* o : order) {
-        if (o->IsDestroyed() || !o->ActiveInHierarchy()) continue;
-        for (Canvas* c : o->GetComponents<Canvas>()) {
-            if (c->Enabled() && SortsOnItsOwn(*c)) out.push_back(c);
-        }
+    for (Canvas* c : LiveCanvases()) {
+        const Object& o = c->GetObject();
+        if (!o.IsDestroyed() && o.ActiveInHierarchy() && c->Enabled() && SortsOnItsOwn(*c)) out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Canvases of one object keep their creation order, which is their order on it.
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return InHierarchyOrder(a->GetObject(), b->GetObject());
+    });
     return out;
 }
 

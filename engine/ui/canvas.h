@@ -29,6 +29,11 @@ public:
     int sortingOrder = 0;              // higher orders are drawn later, on top, and hit first
     bool overrideSorting = false;      // nested canvases: sort by its own order
 
+    Canvas();                          // every live canvas is known, so a frame need not search for them
+    ~Canvas() override;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
     void Awake() override;             // gives the object a RectTransform when it has none
 
     // True when no canvas lies above this one.

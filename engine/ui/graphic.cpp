@@ -62,6 +62,7 @@ gui::DrawCommand Graphic::MakeCommand() const {
     command.rect = ToGuiSpace(world);
     command.clip = ToGuiSpace(rt != nullptr ? ClipToMasks(world) : Rect{});
     command.tint = DrawColor();
+    if (Canvas* canvas = GetCanvas()) command.scale = glm::vec2(canvas->RootCanvas()->EffectiveScaleFactor());
     FillCommand(command);
     return command;
 }

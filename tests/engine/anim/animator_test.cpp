@@ -336,12 +336,81 @@ TEST_F(AnimatorTest, ReplacingTheControllerFromANotificationIsSafe) {
     auto replacement = TwoStates();
     auto c = std::make_shared<engine::AnimatorController>();
     c->AddState("swap").AddBehaviour<Swapper>([replacement](Swapper& s) { s.replacement = replacement; });
-    engine::Animator* a = Make(c);
+    engine::Animator* a = Make(std::move(c));   // the animator holds the only reference
     a->Evaluate(0.1f);
     EXPECT_EQ(a->Controller(), replacement);
     a->Evaluate(0.1f);
     EXPECT_EQ(Current(a), "a");
     EXPECT_EQ(Trace(), (std::vector<std::string>{"enter a"}));
+}
+
+TEST_F(AnimatorTest, ReplacingTheControllerFromAClipEventIsSafe) {
+    // The animator holds the only reference to the controller and its clip,
+    // and a second receiver still reads the event's name after the first
+    // replaced the controller.
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddState("s", MakeClip("s", 1.0f, false, {engine::MakeEvent(0.1f, "OnSwap")}));
+    engine::Animator* a = Make(std::move(c));
+    auto replacement = TwoStates();
+    log->Receive("OnSwap", [a, replacement] { a->SetController(replacement); });
+    auto* second = a->GetObject().AddComponent<EventLog>();
+    second->Listen("OnSwap");
+    a->Evaluate(0.2f);
+    EXPECT_EQ(a->Controller(), replacement);
+    EXPECT_EQ(second->Count("OnSwap:"), 1);
+    a->Evaluate(0.1f);
+    EXPECT_EQ(Current(a), "a");
+}
+
+TEST_F(AnimatorTest, TransitionsFollowTheControllerTakenLast) {
+    // The same names at other places: states and parameters in another order.
+    auto first = std::make_shared<engine::AnimatorController>();
+    first->AddTrigger("go").AddFloat("speed");
+    first->AddState("idle");
+    first->AddState("run");
+    first->states[0].AddTransition("run").When(AnimatorConditionMode::If, "go");
+    auto second = std::make_shared<engine::AnimatorController>();
+    second->AddFloat("speed").AddTrigger("go");
+    second->AddState("run");
+    second->AddState("idle");
+    second->AddState("walk");
+    second->defaultState = "idle";
+    second->states[1].AddTransition("walk").When(AnimatorConditionMode::If, "go");
+    second->states[1].AddTransition("run").When(AnimatorConditionMode::Greater, "speed", 1.0f);
+
+    engine::Animator* a = Make(first);
+    a->Evaluate(0.1f);
+    a->SetController(second);
+    a->Evaluate(0.1f);
+    EXPECT_EQ(Current(a), "idle");
+    a->SetTrigger("go");
+    a->Evaluate(0.1f);
+    EXPECT_EQ(Current(a), "walk");
+    EXPECT_FALSE(a->GetBool("go"));
+
+    a->Play("idle");
+    a->Evaluate(0.1f);
+    a->SetFloat("speed", 2.0f);
+    a->Evaluate(0.1f);
+    EXPECT_EQ(Current(a), "run");
+}
+
+TEST_F(AnimatorTest, AParameterChangedAfterQuietFramesStillFires) {
+    auto c = TwoStates();
+    c->states[0].AddTransition("b").When(AnimatorConditionMode::Equals, "action", 3);
+    c->states[1].AddTransition("a").When(AnimatorConditionMode::IfNot, "moving");
+    engine::Animator* a = Make(c);
+    a->SetBool("moving", true);
+    for (int i = 0; i < 5; ++i) a->Evaluate(0.1f);
+    a->SetInteger("action", 3);                // the same value again changes nothing
+    a->SetInteger("action", 3);
+    a->Evaluate(0.1f);
+    EXPECT_EQ(Current(a), "b");
+    for (int i = 0; i < 5; ++i) a->Evaluate(0.1f);
+    EXPECT_EQ(Current(a), "b");
+    a->SetBool("moving", false);
+    a->Evaluate(0.1f);
+    EXPECT_EQ(Current(a), "a");
 }
 
 } // namespace

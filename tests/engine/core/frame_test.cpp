@@ -68,7 +68,8 @@ TEST(FrameTest, HooksRunAtTheirPlacesWhateverOrderTheyWereSetIn) {
 
 TEST(FrameTest, PermissionAnswersSeeTheInputOfTheirFrame) {
     bool keyDownInAnswer = false;
-    engine::Permissions::Request("camera", [&](bool) { keyDownInAnswer = engine::Input::GetKeyDown(engine::KeyCode::Escape); });
+    engine::Permissions::Request("camera",
+                                 [&](bool) { keyDownInAnswer = engine::Input::GetKeyDown(engine::KeyCode::Escape); });
     engine::Input::SetKey(engine::KeyCode::Escape, true);
     engine::StepFrame(1.0f / 60.0f);
     EXPECT_TRUE(keyDownInAnswer);

@@ -1,6 +1,8 @@
-// Object and component lifecycle: hooks, their order, activation, destruction.
+// Object and component lifecycle: hooks, their order, activation, destruction,
+// and what runs when things change in the middle of a pass.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -244,6 +246,198 @@ TEST(TransformTest, EulerAnglesReadBackWhatWasSetYawLast) {
     EXPECT_NEAR(o->GetTransform().Forward().x, 1.0f, 1e-5f);
     o->GetTransform().Rotate({0, 90, 0});
     EXPECT_NEAR(o->GetTransform().Forward().z, -1.0f, 1e-5f);
+}
+
+// --- changes in the middle of a pass -------------------------------------------
+
+// Runs its action once, in the Update of the frame it is armed for.
+class Meddler : public engine::Component {
+public:
+    std::function<void()> action;
+    void Update() override {
+        Trace().push_back("m.Update");
+        if (action) std::exchange(action, {})();
+    }
+};
+
+// first (a), the meddler, later (b), and parent > child (c), in creation
+// order; `off` is an inactive root to move things under.
+struct Park {
+    Recorder* a = nullptr;
+    Meddler* meddler = nullptr;
+    Recorder* b = nullptr;
+    engine::Object* parent = nullptr;
+    Recorder* c = nullptr;
+    engine::Object* off = nullptr;
+};
+
+Park BuildPark() {
+    Park p;
+    p.a = engine::CreateObject("first")->AddComponent<Recorder>("a");
+    p.meddler = engine::CreateObject("meddler")->AddComponent<Meddler>();
+    p.b = engine::CreateObject("later")->AddComponent<Recorder>("b");
+    p.parent = engine::CreateObject("parent");
+    p.c = engine::CreateObject("child", &p.parent->GetTransform())->AddComponent<Recorder>("c");
+    p.off = engine::CreateObject("off");
+    p.off->SetActive(false);
+    return p;
+}
+
+void Frame() { engine::StepFrame(1.0f / 60.0f); }
+
+using Trace_ = std::vector<std::string>;   // expected trace entries
+
+// The trace without Awake, LateUpdate and OnGUI (with `updatesOnly`: Update alone).
+Trace_ Seen(bool updatesOnly = false) {
+    Trace_ out;
+    for (const std::string& entry : Trace()) {
+        const bool shown = updatesOnly ? entry.ends_with(".Update")
+                                       : !entry.ends_with(".Awake") && !entry.ends_with(".LateUpdate") &&
+                                             !entry.ends_with(".OnGUI");
+        if (shown) out.push_back(entry);
+    }
+    return out;
+}
+
+TEST(PassChangesTest, ChangesDuringUpdateTakeEffectInThePassAsTheyHappen) {
+    const struct {
+        const char* name;
+        std::function<void(Park&)> before;    // between the first frame and the meddling one
+        std::function<void(Park&)> action;    // in the meddler's Update, after a's
+        Trace_ meddled;                       // the frame of the action
+        Trace_ after;                         // the frame after
+        bool updatesOnly = false;             // moves: what runs, not which hooks a move calls
+    } kCases[] = {
+        {"later object switched off", {}, [](Park& p) { p.b->GetObject().SetActive(false); },
+         {"a.Update", "m.Update", "b.OnDisable", "c.Update"}, {"a.Update", "m.Update", "c.Update"}},
+        {"parent switched off", {}, [](Park& p) { p.parent->SetActive(false); },
+         {"a.Update", "m.Update", "c.OnDisable", "b.Update"}, {"a.Update", "m.Update", "b.Update"}},
+        {"parent switched off and on", {},
+         [](Park& p) {
+             p.parent->SetActive(false);
+             p.parent->SetActive(true);
+         },
+         {"a.Update", "m.Update", "c.OnDisable", "c.OnEnable", "b.Update", "c.Update"},
+         {"a.Update", "m.Update", "b.Update", "c.Update"}},
+        {"later object moved under an inactive parent", {},
+         [](Park& p) { p.b->GetTransform().SetParent(&p.off->GetTransform()); },
+         {"a.Update", "m.Update", "c.Update"}, {"a.Update", "m.Update", "c.Update"}, true},
+        {"child moved away and back", {},
+         [](Park& p) {
+             p.c->GetTransform().SetParent(&p.off->GetTransform());
+             p.c->GetTransform().SetParent(&p.parent->GetTransform());
+         },
+         {"a.Update", "m.Update", "b.Update", "c.Update"}, {"a.Update", "m.Update", "b.Update", "c.Update"},
+         true},
+        {"child moved out of an inactive parent", [](Park& p) { p.parent->SetActive(false); },
+         [](Park& p) { p.c->GetTransform().SetParent(nullptr); },
+         {"a.Update", "m.Update", "b.Update", "c.Update"}, {"a.Update", "m.Update", "b.Update", "c.Update"},
+         true},
+        {"later component destroyed", {}, [](Park& p) { engine::Destroy(p.b); },
+         {"a.Update", "m.Update", "b.OnDisable", "c.Update", "b.OnDestroy"},
+         {"a.Update", "m.Update", "c.Update"}},
+        {"earlier component destroyed", {}, [](Park& p) { engine::Destroy(p.a); },
+         {"a.Update", "m.Update", "a.OnDisable", "b.Update", "c.Update", "a.OnDestroy"},
+         {"m.Update", "b.Update", "c.Update"}},
+        {"parent destroyed", {}, [](Park& p) { engine::Destroy(p.parent); },
+         {"a.Update", "m.Update", "b.Update", "c.OnDisable", "c.OnDestroy"}, {"a.Update", "m.Update", "b.Update"}},
+        {"component added", {}, [](Park& p) { p.meddler->GetObject().AddComponent<Recorder>("n"); },
+         {"a.Update", "m.Update", "n.OnEnable", "b.Update", "c.Update"},
+         {"n.Start", "a.Update", "m.Update", "b.Update", "c.Update", "n.Update"}},
+        {"component added and an earlier one destroyed", {},
+         [](Park& p) {
+             engine::Destroy(p.a);
+             p.meddler->GetObject().AddComponent<Recorder>("n");
+         },
+         {"a.Update", "m.Update", "a.OnDisable", "n.OnEnable", "b.Update", "c.Update", "a.OnDestroy"},
+         {"n.Start", "m.Update", "b.Update", "c.Update", "n.Update"}},
+        {"later component enabled", [](Park& p) { p.b->SetEnabled(false); }, [](Park& p) { p.b->SetEnabled(true); },
+         {"a.Update", "m.Update", "b.OnEnable", "b.Update", "c.Update"},
+         {"a.Update", "m.Update", "b.Update", "c.Update"}},
+        {"earlier component enabled", [](Park& p) { p.a->SetEnabled(false); }, [](Park& p) { p.a->SetEnabled(true); },
+         {"m.Update", "a.OnEnable", "b.Update", "c.Update"}, {"a.Update", "m.Update", "b.Update", "c.Update"}},
+        {"earlier component disabled and enabled again", {},
+         [](Park& p) {
+             p.a->SetEnabled(false);
+             p.a->SetEnabled(true);
+         },
+         {"a.Update", "m.Update", "a.OnDisable", "a.OnEnable", "b.Update", "c.Update"},
+         {"a.Update", "m.Update", "b.Update", "c.Update"}},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.name);
+        engine::ResetWorld();
+        Park park = BuildPark();
+        Frame();
+        if (test.before) test.before(park);
+        Trace().clear();
+        park.meddler->action = [&park, &test] { test.action(park); };
+        Frame();
+        EXPECT_EQ(Seen(test.updatesOnly), test.meddled);
+        Trace().clear();
+        Frame();
+        EXPECT_EQ(Seen(test.updatesOnly), test.after);
+    }
+}
+
+TEST(PassChangesTest, StartPassReachesWhatAnEarlierStartEnablesAndLeavesWhatItMakes) {
+    struct Starter : engine::Component {
+        Recorder* enable = nullptr;
+        void Start() override {
+            enable->SetEnabled(true);
+            GetObject().AddComponent<Recorder>("made");
+        }
+    };
+    engine::Object* o = engine::CreateObject("o");
+    auto* starter = o->AddComponent<Starter>();
+    auto* later = engine::CreateObject("later")->AddComponent<Recorder>("later");
+    later->SetEnabled(false);
+    starter->enable = later;
+    Trace().clear();
+    Frame();
+    EXPECT_EQ(Seen(), (Trace_{"later.OnEnable", "made.OnEnable", "later.Start", "later.Update"}));
+    Trace().clear();
+    Frame();
+    EXPECT_EQ(Seen(), (Trace_{"made.Start", "later.Update", "made.Update"}));
+}
+
+TEST(ActivityTest, FollowsEveryChangeOfTheHierarchy) {
+    engine::Object* root = engine::CreateObject("root");
+    engine::Object* mid = engine::CreateObject("mid", &root->GetTransform());
+    engine::Object* leaf = engine::CreateObject("leaf", &mid->GetTransform());
+    engine::Object* other = engine::CreateObject("other");
+    const std::vector<engine::Object*> all{root, mid, leaf, other};
+    auto walked = [](const engine::Object* o) {
+        for (const engine::Transform* t = &o->GetTransform(); t != nullptr; t = t->Parent()) {
+            if (!t->GetObject().ActiveSelf()) return false;
+        }
+        return true;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } kSteps[] = {
+        {"root off", [&] { root->SetActive(false); }},
+        {"leaf off under an inactive root", [&] { leaf->SetActive(false); }},
+        {"root on, leaf stays off", [&] { root->SetActive(true); }},
+        {"leaf on", [&] { leaf->SetActive(true); }},
+        {"other off", [&] { other->SetActive(false); }},
+        {"mid moved under the inactive other", [&] { mid->GetTransform().SetParent(&other->GetTransform()); }},
+        {"other on", [&] { other->SetActive(true); }},
+        {"mid off", [&] { mid->SetActive(false); }},
+        {"leaf moved to the root", [&] { leaf->GetTransform().SetParent(&root->GetTransform(), false); }},
+        {"mid moved back and switched on", [&] {
+             mid->GetTransform().SetParent(&root->GetTransform());
+             mid->SetActive(true);
+         }},
+        {"root moved under leaf is refused", [&] { root->GetTransform().SetParent(&leaf->GetTransform()); }},
+    };
+    for (const auto& step : kSteps) {
+        step.change();
+        for (const engine::Object* o : all) {
+            EXPECT_EQ(o->ActiveInHierarchy(), walked(o)) << step.name << ": " << o->Name();
+        }
+    }
 }
 
 } // namespace

@@ -108,6 +108,8 @@ TEST_F(GuiTest, MatrixAndGroupsPlaceCommandsInScreenPixels) {
     const gui::DisplayList& list = gui::LastFrame();
     ASSERT_TRUE(list.FindText("inside"));
     EXPECT_EQ(list.FindText("inside")->rect, (Rect{230, 140, 60, 40}));
+    // Font sizes and padding are GUI units: the host sizes them by the matrix.
+    EXPECT_EQ(list.FindText("inside")->scale, (glm::vec2{2, 2}));
     ASSERT_TRUE(list.FindText("partly"));
     EXPECT_EQ(list.FindText("partly")->rect, (Rect{390, 300, 60, 60}));
     EXPECT_EQ(list.FindText("partly")->clip, (Rect{390, 300, 20, 20}));

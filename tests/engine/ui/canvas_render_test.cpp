@@ -54,6 +54,27 @@ TEST(CanvasRenderTest, CanvasesDrawInSortingOrderUnderTheGui) {
               (std::vector<std::string>{"front image", "panel", "panel child", "second back", "gui"}));
 }
 
+TEST(CanvasRenderTest, EqualOrdersFollowTheHierarchyNotWhenTheCanvasWasAdded) {
+    auto names = [] {
+        std::vector<std::string> out;
+        for (const engine::ui::Canvas* c : engine::ui::Canvas::SortingCanvases()) out.push_back(c->Name());
+        return out;
+    };
+    engine::Object* first = engine::CreateObject("first");
+    engine::Object* second = engine::CreateObject("second");
+    second->AddComponent<engine::ui::Canvas>();
+    first->AddComponent<engine::ui::Canvas>();
+    auto* late = ui_test::MakeCanvas("late", 0, 1.0f, &first->GetTransform());
+    auto* early = ui_test::MakeCanvas("early", 0, 1.0f, &first->GetTransform());
+    late->overrideSorting = true;
+    early->overrideSorting = true;
+    EXPECT_EQ(names(), (std::vector<std::string>{"first", "late", "early", "second"}));
+    early->GetTransform().SetSiblingIndex(0);
+    EXPECT_EQ(names(), (std::vector<std::string>{"first", "early", "late", "second"}));
+    first->SetActive(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"second"}));
+}
+
 TEST(CanvasRenderTest, CommandsCarryPlaceTintAndText) {
     engine::HeadlessHost host;
     auto* canvas = ui_test::MakeCanvas("Canvas", 0, 2.0f);
@@ -91,6 +112,7 @@ TEST(CanvasRenderTest, CommandsCarryPlaceTintAndText) {
     EXPECT_EQ(day->kind, CommandKind::UiText);
     EXPECT_EQ(day->font, "bold");
     EXPECT_EQ(day->fontSize, 30);
+    EXPECT_EQ(day->scale, (glm::vec2{2, 2}));   // canvas units
     EXPECT_EQ(day->alignment, engine::gui::TextAnchor::MiddleCenter);
     EXPECT_FLOAT_EQ(day->textColor.a, 0.5f);
     // Half of the label sticks out of the masked screen: the clip keeps the rest.

@@ -1,3 +1,4 @@
-// The game naming the framework.
+// The game naming the framework, and the display library.
 #pragma once
 #include "framework/foundation/messages/message.h"
+#include <SDL.h>
