@@ -47,7 +47,7 @@ void BuildStartScene();
 void BuildIntroScene();
 
 // The park scene's builder: the Game object (audio source and sound table,
-// GUI scaling, screen overlay, flying coins), the coin store's object, the
+// GUI scaling, screen overlay, flying coins, the HUD), the coin store's object, the
 // Savegame object, the camera with its control, the item bar, the box touch
 // handling and the particle templates.
 void BuildParkScene();

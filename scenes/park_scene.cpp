@@ -21,6 +21,7 @@
 #include "scenes/delivery_vehicle.h"
 #include "scenes/progress_tables.h"
 #include "scenes/game_scenes.h"
+#include "scenes/park_hud.h"
 #include "scenes/park_interaction.h"
 #include "scenes/shell_services.h"
 #include "scenes/shop_screens.h"
@@ -123,14 +124,15 @@ void BuildParkScene() {
     // Before Game: the remote log collects the lines Game writes when it is created.
     CrossPromoWrapper* crossPromoWrapper = BuildShellServices();
 
-    // The Game object also carries the GUI's scaling, the start-up overlay and
-    // the flying coin numbers.
+    // The Game object also carries the GUI's scaling, the start-up overlay,
+    // the flying coin numbers and the HUD.
     engine::Object* gameObject = engine::CreateObject("Game");
     gameObject->AddComponent<GuiScaling>();
     gameObject->AddComponent<AnalyticsManager>();
     gameObject->AddComponent<engine::AudioSource>();
     gameObject->AddComponent<ScreenOverlay>();
     auto* flyingMoney = gameObject->AddComponent<FlyingMoney>();
+    BuildHud(*gameObject);
     auto* game = gameObject->AddComponent<Game>();
     game->flyingMoney = flyingMoney;
     game->sounds = ParkSounds();

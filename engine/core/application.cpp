@@ -11,6 +11,8 @@ struct AppState {
     bool paused = false;
     bool quit = false;
     int targetFrameRate = -1;
+    ThreadPriority backgroundLoadingPriority = ThreadPriority::Normal;
+    bool splashScreenFinished = true;
 };
 AppState& State() {
     static AppState state;
@@ -28,6 +30,10 @@ void Application::SetIdentifier(std::string identifier) { State().identifier = s
 bool Application::IsPaused() { return State().paused; }
 int Application::TargetFrameRate() { return State().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+ThreadPriority Application::BackgroundLoadingPriority() { return State().backgroundLoadingPriority; }
+void Application::SetBackgroundLoadingPriority(ThreadPriority priority) { State().backgroundLoadingPriority = priority; }
+bool Application::SplashScreenFinished() { return State().splashScreenFinished; }
+void Application::SetSplashScreenFinished(bool finished) { State().splashScreenFinished = finished; }
 void Application::Quit() { State().quit = true; }
 bool Application::QuitRequested() { return State().quit; }
 

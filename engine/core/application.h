@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// Priority of the background work that loads scenes and content.
+enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
+
 class Application {
 public:
     [[nodiscard]] static const std::string& Version();       // "1.0.0" unless set
@@ -22,6 +25,12 @@ public:
     // The headless host steps a fixed time and reads it only to report it.
     [[nodiscard]] static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
+    // background loading; Normal unless set
+    [[nodiscard]] static ThreadPriority BackgroundLoadingPriority();
+    static void SetBackgroundLoadingPriority(ThreadPriority priority);
+    // The start-up splash screen has finished (true unless a host shows one).
+    [[nodiscard]] static bool SplashScreenFinished();
+    static void SetSplashScreenFinished(bool finished);
     // Asks the host to stop after this frame.
     static void Quit();
     [[nodiscard]] static bool QuitRequested();

@@ -269,8 +269,8 @@ void StepFrame(float deltaTime) {
     RunHooks(FrameHook::GuiBegin, FrameHook::Canvases);
     FramePasses::Run(FramePasses::Pass::Gui);
     RunHooks(FrameHook::GuiEnd, FrameHook::GuiEnd);
-    // 9. the host draws
-    RunHooks(FrameHook::Draw, FrameHook::Draw);
+    // 9. the cameras draw, then the host
+    RunHooks(FrameHook::Cameras, FrameHook::Draw);
     // 10. end of frame: EndOfFrame routines, then destroyed objects go
     ResumeWaits(f.endWaits, true);
     Lifecycle::SweepDestroyed();

@@ -11,6 +11,9 @@ namespace {
 struct QualityState {
     std::vector<std::string> names{"Default"};
     int level = 0;
+    float lodBias = 1.0f;
+    int vSyncCount = 1;
+    int maxQueuedFrames = 2;
 };
 QualityState& State() {
     static QualityState state;
@@ -49,5 +52,12 @@ const std::string& QualitySettings::CurrentName() {
     const QualityState& s = State();
     return s.names.empty() ? none : s.names[static_cast<size_t>(s.level)];
 }
+
+float QualitySettings::LodBias() { return State().lodBias; }
+void QualitySettings::SetLodBias(float bias) { State().lodBias = bias; }
+int QualitySettings::VSyncCount() { return State().vSyncCount; }
+void QualitySettings::SetVSyncCount(int count) { State().vSyncCount = std::clamp(count, 0, 4); }
+int QualitySettings::MaxQueuedFrames() { return State().maxQueuedFrames; }
+void QualitySettings::SetMaxQueuedFrames(int frames) { State().maxQueuedFrames = frames; }
 
 } // namespace engine

@@ -8,6 +8,7 @@ struct ScreenState {
     int width = 1024;
     int height = 768;
     float dpi = 160.0f;
+    bool fullScreen = false;
 };
 ScreenState& State() {
     static ScreenState state;
@@ -24,5 +25,10 @@ void Screen::SetSize(int width, int height) {
     State().height = height;
 }
 void Screen::SetDpi(float dpi) { State().dpi = dpi; }
+bool Screen::FullScreen() { return State().fullScreen; }
+void Screen::SetResolution(int width, int height, bool fullScreen) {
+    SetSize(width, height);
+    State().fullScreen = fullScreen;
+}
 
 } // namespace engine

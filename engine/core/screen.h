@@ -12,6 +12,9 @@ public:
     [[nodiscard]] static int Height();    // default 768
     [[nodiscard]] static float Dpi();     // default 160
     static void SetSize(int width, int height);
+    [[nodiscard]] static bool FullScreen();   // default false (a window)
+    // The size and full-screen flag the host switches to.
+    static void SetResolution(int width, int height, bool fullScreen);
     static void SetDpi(float dpi);
 };
 

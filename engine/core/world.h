@@ -10,7 +10,8 @@
 //   6. routines waiting for the next frame, for time or for a condition resume
 //   7. LateUpdate
 //   8. the GUI pass: OnGUI, after the GUI-begin and canvas hooks, before GUI-end
-//   9. the host draws (its hook; the headless host draws nothing)
+//   9. the cameras draw (their post-render listeners run), then the host
+//      draws (its hook; the headless host draws nothing)
 //  10. end of frame: EndOfFrame routines resume; destroyed objects are removed
 //
 //   engine::RegisterScene(2, "park", BuildPark);
@@ -134,6 +135,7 @@ enum class FrameHook {
     GuiBegin,       // step 8: the display list opens, empty
     Canvases,       // step 8: the retained UI is recorded, under the controls
     GuiEnd,         // step 8: after OnGUI, the display list closes
+    Cameras,        // step 9: every enabled camera draws; its post-render listeners run
     Draw,           // step 9: the host draws
 };
 // Puts `hook` at its place (null: none) and returns the one it replaces.

@@ -27,6 +27,7 @@ struct DeviceState {
     std::string locale;            // "" = the environment's
     int systemMemoryMB = 0;        // 0 = the machine's
     std::string model = "Linux PC";
+    std::string graphicsDeviceType = "Null";
     int sdkLevel = 29;
     bool activityIndicator = false;
     std::string filesDirectory;    // "" = the default
@@ -147,6 +148,8 @@ void Device::SetSystemMemoryMB(int megabytes) { State().systemMemoryMB = megabyt
 
 std::string Device::Model() { return State().model; }
 void Device::SetModel(std::string model) { State().model = std::move(model); }
+std::string Device::GraphicsDeviceType() { return State().graphicsDeviceType; }
+void Device::SetGraphicsDeviceType(std::string name) { State().graphicsDeviceType = std::move(name); }
 int Device::SdkLevel() { return State().sdkLevel; }
 void Device::SetSdkLevel(int level) { State().sdkLevel = level; }
 

@@ -21,6 +21,9 @@ public:
     static void SetSystemMemoryMB(int megabytes);
     [[nodiscard]] static std::string Model();        // "Linux PC" unless set
     static void SetModel(std::string model);
+    // The graphics device type's name; "Null" (nothing renders) unless set.
+    [[nodiscard]] static std::string GraphicsDeviceType();
+    static void SetGraphicsDeviceType(std::string name);
     [[nodiscard]] static int SdkLevel();             // the phone OS API level stand-in; default 29
     static void SetSdkLevel(int level);
 

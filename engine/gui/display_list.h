@@ -5,6 +5,8 @@
 // the group offsets. The host draws the commands by decreasing depth, in
 // recording order within one depth (DrawOrder); tests read them. Retained-UI
 // commands (engine/ui) come first in the list and are drawn under the GUI.
+// After the GUI pass the cameras draw; the world-space batches they draw
+// immediately (engine/render/immediate.h) are kept in `world`, in order.
 //
 //   const engine::gui::DisplayList& list = engine::gui::LastFrame();
 //   const engine::gui::DrawCommand* day = list.FindText("Day 2");
@@ -15,7 +17,9 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/core/color.h"
 #include "engine/core/rect.h"
@@ -53,8 +57,29 @@ struct DrawCommand {
     [[nodiscard]] glm::vec2 TouchPosition() const;
 };
 
+// Immediate drawing modes (the values are the platform's).
+enum class PrimitiveMode : int { Lines = 1, Triangles = 4, Quads = 7 };
+
+struct WorldVertex {
+    glm::vec3 position{0.0f};          // model space
+    Color32 color;
+};
+
+// One batch a camera's pass drew: a primitive list or a mesh drawn at once.
+struct WorldBatch {
+    std::string camera;                // the drawing camera's object name ("" outside a pass)
+    PrimitiveMode mode = PrimitiveMode::Lines;
+    std::string mesh;                  // a mesh drawn at once; "" for a primitive list
+    glm::mat4 matrix{1.0f};            // model matrix
+    std::string material;              // the pass's material
+    Color materialColor = Color::White();
+    bool depthTest = true;             // the material's: false draws over everything
+    std::vector<WorldVertex> vertices; // in order (none for a mesh)
+};
+
 struct DisplayList {
     std::vector<DrawCommand> commands;
+    std::vector<WorldBatch> world;
 
     [[nodiscard]] bool Empty() const { return commands.empty(); }
     // The first command showing exactly this text (any kind), or null.

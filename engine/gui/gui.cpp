@@ -310,6 +310,8 @@ const DisplayList& LastFrame() { return P().last; }
 const DisplayList& CurrentPass() { return P().current; }
 void RecordRetained(DrawCommand command) { P().retained.push_back(std::move(command)); }
 
+void RecordWorld(WorldBatch batch) { P().last.world.push_back(std::move(batch)); }
+
 // --- display list -----------------------------------------------------------------
 
 glm::vec2 DrawCommand::TouchPosition() const {

@@ -69,5 +69,7 @@ void EndPass();                      // closes open groups (error line) and publ
 // The retained UI's commands for the pass that ends next, drawn under the GUI;
 // works before or inside the pass, so the two need no hook order.
 void RecordRetained(DrawCommand command);
+// A camera's world batch, appended to the last finished pass (cameras draw after it).
+void RecordWorld(WorldBatch batch);
 
 } // namespace engine::gui

@@ -6,8 +6,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/object.h"
+#include "engine/core/reset.h"
 #include "engine/core/screen.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 
 namespace engine {
 namespace {
@@ -26,6 +28,22 @@ glm::vec2 ScreenSize() {
 glm::vec3 ToCamera(const Transform& t, const glm::vec3& world) {
     return glm::inverse(t.Rotation()) * (world - t.Position());
 }
+
+struct PostRender {
+    int nextId = 1;
+    std::vector<std::pair<int, Camera::PostRenderListener>> listeners;
+    Camera* current = nullptr;
+};
+PostRender& Pass() {
+    static PostRender pass;
+    return pass;
+}
+
+const bool kWired = [] {
+    SetFrameHook(FrameHook::Cameras, [] { Camera::RenderAll(); });
+    RegisterReset([] { Pass() = PostRender{}; });
+    return true;
+}();
 
 } // namespace
 
@@ -115,6 +133,63 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
     direction = length > 0.0f ? direction / length : t.Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
     return Ray{onNear, direction};
 }
+
+void Camera::SetReplacementShader(std::string shader, std::string tag) {
+    replacementShader = std::move(shader);
+    replacementTag = std::move(tag);
+}
+
+void Camera::ResetReplacementShader() {
+    replacementShader.clear();
+    replacementTag.clear();
+}
+
+void Camera::CopyFrom(const Camera& other) {
+    fieldOfView = other.fieldOfView;
+    nearClip = other.nearClip;
+    farClip = other.farClip;
+    orthographic = other.orthographic;
+    orthographicSize = other.orthographicSize;
+    targetTexture = other.targetTexture;
+    clearFlags = other.clearFlags;
+    backgroundColor = other.backgroundColor;
+    renderingPath = other.renderingPath;
+    replacementShader = other.replacementShader;
+    replacementTag = other.replacementTag;
+    aspect_ = other.aspect_;
+    GetTransform().SetPosition(other.GetTransform().Position());
+    GetTransform().SetRotation(other.GetTransform().Rotation());
+}
+
+int Camera::AddPostRenderListener(PostRenderListener listener) {
+    const int id = Pass().nextId++;
+    Pass().listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Camera::RemovePostRenderListener(int id) {
+    std::erase_if(Pass().listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Camera::RenderAll() {
+    for (Camera* camera : AllCameras()) {
+        Pass().current = camera;
+        // A listener may add or remove listeners while it runs: those added
+        // wait for the next camera, those removed are not called again.
+        std::vector<int> ids;
+        for (const auto& entry : Pass().listeners) ids.push_back(entry.first);
+        for (int id : ids) {
+            auto& listeners = Pass().listeners;
+            auto it = std::find_if(listeners.begin(), listeners.end(), [id](const auto& e) { return e.first == id; });
+            if (it == listeners.end()) continue;
+            const PostRenderListener listener = it->second;
+            listener(*camera);
+        }
+    }
+    Pass().current = nullptr;
+}
+
+Camera* Camera::Current() { return Pass().current; }
 
 void Camera::Render() {
     if (targetTexture) targetTexture->RecordWrite({RenderTextureWrite::Kind::CameraRender, Name(), "", Aspect()});

@@ -8,20 +8,33 @@
 // The main camera is the first camera, in creation order, that is enabled,
 // on an object active in the hierarchy and tagged "MainCamera".
 //
+// Every frame, in the draw step, each enabled camera draws (in creation
+// order) and then calls the post-render listeners with itself; what they draw
+// with engine::Immediate is recorded for that camera (immediate.h).
+//
 //   engine::Camera* cam = engine::Camera::Main();
 //   glm::vec3 s = cam->WorldToScreenPoint(animal->GetTransform().Position());
 //   engine::Ray ray = cam->ScreenPointToRay({touch.x, touch.y});
+//   int id = engine::Camera::AddPostRenderListener([](engine::Camera& c) { DrawGizmos(c); });
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/physics/ray.h"
 #include "engine/render/render_texture.h"
 
 namespace engine {
+
+// What a camera clears before it draws.
+enum class CameraClearFlags : int { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+// How a camera's objects are lit and drawn.
+enum class RenderingPath : int { UsePlayerSettings = -1, VertexLit = 0, Forward = 1, DeferredShading = 3 };
 
 class Camera : public Component {
 public:
@@ -35,6 +48,17 @@ public:
     bool orthographic = false;
     float orthographicSize = 5.0f;   // half height in world units (orthographic)
     RenderTextureRef targetTexture;  // null: the screen
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};   // the solid-colour clear
+    RenderingPath renderingPath = RenderingPath::UsePlayerSettings;
+    // Objects whose shader carries the tag draw with this shader instead ("" none).
+    std::string replacementShader;
+    std::string replacementTag;
+
+    void SetReplacementShader(std::string shader, std::string tag);
+    void ResetReplacementShader();
+    // Every setting above and the world pose of `other` (not its enabled flag or tag).
+    void CopyFrom(const Camera& other);
 
     // Renders once now into targetTexture (nothing without one).
     void Render();
@@ -42,6 +66,15 @@ public:
     // finding cameras; null / empty when there is none
     [[nodiscard]] static Camera* Main();
     [[nodiscard]] static std::vector<Camera*> AllCameras();   // enabled and active, creation order
+
+    // the cameras' pass
+    using PostRenderListener = std::function<void(Camera&)>;
+    // Called after each camera has drawn its objects; returns an id for removal.
+    static int AddPostRenderListener(PostRenderListener listener);
+    static void RemovePostRenderListener(int id);
+    // Each enabled camera draws, then the listeners run with it (the draw step calls this).
+    static void RenderAll();
+    [[nodiscard]] static Camera* Current();   // the camera whose pass runs; null outside
 
     // points and rays
     [[nodiscard]] glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;

@@ -1,4 +1,5 @@
-// engine/render/material.h - materials: a name, a colour and a main texture.
+// engine/render/material.h - materials: a name, a colour, a main texture and
+// the render state a pass draws with.
 //
 // A material is plain data the host may draw with. Assets are shared: the
 // same name from LoadMaterial gives the same material, and every renderer
@@ -25,6 +26,13 @@ struct Material {
     glm::vec4 color{1.0f};             // rgba, 0..1
     std::string mainTexture;           // a named texture, "" for none
     std::string shader;                // a named shader, "" for the host's default
+
+    // render state of the material's pass
+    bool alphaBlend = false;           // source alpha, one minus source alpha
+    bool cullBack = true;              // false: both faces are drawn
+    bool depthWrite = true;
+    bool depthTest = true;             // false: drawn over everything
+    float depthBias = 0.0f;            // negative pulls towards the camera
 
     // A fresh copy named "<name> (Instance)" that shares nothing with this one.
     [[nodiscard]] MaterialRef Instantiate() const;

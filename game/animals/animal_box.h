@@ -115,9 +115,10 @@ public:
     void OnWatchBabiesDone();
 
     [[nodiscard]] bool IsStarted() const { return started_; }
+    // Dirt, bucket and slots shown as the box's state asks (a new game refreshes every box).
+    void UpdateVisibilities();
 
 private:
-    void UpdateVisibilities();
     [[nodiscard]] bool IsPlayerInBox() const;
 
     bool cleaned_ = true;

@@ -14,6 +14,7 @@
 #include "hud/gui/flying_money.h"
 #include "hud/gui/gui_scaling.h"
 #include "hud/gui/screen_overlay.h"
+#include "hud/hud/hud.h"
 #include "hud/store/ingame_store.h"
 #include "hud/store/ingame_store_ui.h"
 #include "shell/focus/focus_manager.h"
@@ -64,6 +65,7 @@ void Game::Update() {
         }
         state = nextState.get();
         if (state == GameState::start) CamControl::SetStartPosition();
+        HUD::OnGameStateChanged(state);
     }
     if (clearOverlay) {
         if (overlayCounter > 0.0f) {

@@ -3,8 +3,9 @@
 //
 // `Game` holds the state (start screen or play) and performs a requested change
 // in its next Update: leaving ingame saves, the first entry into ingame loads
-// the save, entering start flies the camera back to the park overview. It saves when the application pauses during play, plays the
-// interface sounds by SoundType from its sound table, creates particle effects
+// the save, entering start flies the camera back to the park overview, and
+// the HUD hears of every change. It saves when the application pauses during
+// play, plays the interface sounds by SoundType from its sound table, creates particle effects
 // from templates by name, routes coin changes to the store's wallet
 // (AddCoins), gives the store its text lookup, converts world positions to
 // GUI positions and owns the rewarded videos' controller (AdController).

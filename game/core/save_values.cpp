@@ -1,6 +1,7 @@
 #include "game/core/save_values.h"
 
 #include <array>
+#include <cassert>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -69,6 +70,11 @@ std::optional<bool> ParseBool(std::string_view _text) {
 }
 
 std::vector<std::string_view> SplitFields(std::string_view _text, char _separator) {
+    return SplitFields(_text, std::string_view(&_separator, 1));
+}
+
+std::vector<std::string_view> SplitFields(std::string_view _text, std::string_view _separator) {
+    assert(!_separator.empty());
     std::vector<std::string_view> fields;
     for (size_t start = 0;;) {
         const size_t end = _text.find(_separator, start);
@@ -77,7 +83,7 @@ std::vector<std::string_view> SplitFields(std::string_view _text, char _separato
             return fields;
         }
         fields.push_back(_text.substr(start, end - start));
-        start = end + 1;
+        start = end + _separator.size();
     }
 }
 

@@ -40,6 +40,8 @@ public:
 // The pieces between separators, empty ones kept: "a||b" -> {"a", "", "b"},
 // "" -> {""}. The views point into `_text`.
 [[nodiscard]] std::vector<std::string_view> SplitFields(std::string_view _text, char _separator);
+// The same for a separator of several bytes ("§" is two in UTF-8); not empty.
+[[nodiscard]] std::vector<std::string_view> SplitFields(std::string_view _text, std::string_view _separator);
 
 // --- reading: nothing when the text is malformed --------------------------------
 

@@ -22,6 +22,7 @@
 #include "game/park/park_manager.h"
 #include "game/progress/action_counter.h"
 #include "hud/gui/gui_scaling.h"
+#include "hud/hud/hud.h"
 #include "shell/focus/focus_manager.h"
 
 namespace {
@@ -151,7 +152,7 @@ int BoxInteraction::GetInteractionRewardCoins() {
 
 // --- bids -----------------------------------------------------------------------
 
-bool BoxInteraction::IsBlocked() { return ParkManager::actAnimalBox() == nullptr; }
+bool BoxInteraction::IsBlocked() { return ParkManager::actAnimalBox() == nullptr || HUD::IsPopupActive(); }
 
 bool BoxInteraction::HitsAnimal(const AnimalBox& _box, glm::vec2 _screen) const {
     const engine::Object* hit = Pick(_screen);
@@ -181,6 +182,7 @@ void BoxInteraction::OnDrag(const engine::DragGesture& _gesture) {
     AnimalBox* box = ParkManager::actAnimalBox();
     if (!box) return;
     if (_gesture.phase == engine::GesturePhase::Started) {
+        if (IsBlocked()) return;
         const glm::ivec2 at = ClickRayCast::WholePixels(_gesture.position);
         if (box->IsHoseVisible()) {
             dragFinger = _gesture.FirstFinger();
@@ -286,6 +288,7 @@ void BoxInteraction::OnTapGranted(AnimalBox& _box) {
     if (!hit) return;
     if (_box.clipboard && hit == _box.clipboard.Get()) {
         if (_box.animal) {
+            HUD::ShowPopup(PopupType::animalStats);
             if (Game* game = Game::instance) game->PlaySound(SoundType::btnClipboard);
         }
         return;
@@ -473,6 +476,7 @@ engine::Routine BoxInteraction::Highlight(engine::Ref<engine::Renderer> _rendere
 // --- drawing --------------------------------------------------------------------
 
 void BoxInteraction::OnGUI() {
+    if (HUD::IsStoreVisible()) return;
     GuiScaling::SetScaling(true);
     const bool spadeDrag = dragMode == BoxDragMode::spade || dragMode == BoxDragMode::spadeFull;
     if (posSpade.IsVisible() && !spadeDrag) {

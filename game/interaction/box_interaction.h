@@ -133,7 +133,7 @@ private:
     void ShowSpade(bool _on) { posSpade.SetOnOff(_on); }
     void PlayClip(const engine::AudioClipRef& _clip) const;
     [[nodiscard]] bool HitsAnimal(const AnimalBox& _box, glm::vec2 _screen) const;
-    [[nodiscard]] static bool IsBlocked();      // outside a box
+    [[nodiscard]] static bool IsBlocked();      // outside a box, or a popup is shown
     engine::Routine Highlight(engine::Ref<engine::Renderer> _renderer);
 
     GestureLink<engine::TapRecognizer, engine::TapGesture> tap_;

@@ -16,6 +16,7 @@
 #include "game/park/animal_delivery.h"
 #include "game/park/park_manager.h"
 #include "hud/gui/gui_scaling.h"
+#include "hud/hud/hud.h"
 #include "shell/focus/focus_manager.h"
 
 namespace {
@@ -222,7 +223,7 @@ void CamControl::LateUpdate() {
 // --- gestures and focus -------------------------------------------------------
 
 bool CamControl::IsInputAllowed() {
-    return !ParkManager::actAnimalBox() && Game::state == Game::GameState::ingame;
+    return !ParkManager::actAnimalBox() && Game::state == Game::GameState::ingame && !HUD::IsPopupActive();
 }
 
 void CamControl::OnPinch(float _change) {
@@ -241,6 +242,7 @@ void CamControl::OnDrag(const engine::DragGesture& _gesture) {
     if (!scrollingEnabled || Game::state != Game::GameState::ingame) return;
     switch (_gesture.phase) {
     case engine::GesturePhase::Started:
+        if (HUD::IsPopupActive()) return;
         inputPos = _gesture.position;
         inputDrag = true;
         inputFinger = _gesture.FirstFinger();

@@ -16,8 +16,8 @@
 // The component sits on its own object (the focus grant "OnGetFocus" reaches
 // every component of the winning object) with a DragRecognizer, a
 // TapRecognizer and a PinchRecognizer added before it; `cam` is the park's
-// camera, whose object it moves. Panning and pinching act only while the
-// game is played and the player is in no box. Screen points are pixels with
+// camera, whose object it moves. Panning, pinching and taps act only while
+// the game is played, the player is in no box and no popup is shown. Screen points are pixels with
 // the origin at the bottom left; the pan works on the ground plane y = 0.
 #pragma once
 

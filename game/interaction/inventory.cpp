@@ -13,6 +13,7 @@
 #include "game/core/savegame.h"
 #include "game/park/park_manager.h"
 #include "hud/gui/gui_scaling.h"
+#include "hud/hud/hud.h"
 #include "shell/focus/focus_manager.h"
 
 namespace {
@@ -109,6 +110,7 @@ void Inventory::Update() {
 // --- showing ------------------------------------------------------------------
 
 void Inventory::Show(bool _show) {
+    if (_show && HUD::IsStoreVisible()) return;
     if (Inventory* self = instance) self->Slide(_show, self->activeTab);
 }
 
@@ -296,8 +298,8 @@ void Inventory::OnGetFocus() {
     switch (FocusManager::GetFocusPriority()) {
     case FocusPriority::InventoryItem: {
         ItemData* item = PressedItem();
-        if (!item) {
-            // The list changed between the press and the grant.
+        // The list changed between the press and the grant, or a popup came up.
+        if (!item || HUD::IsPopupActive()) {
             dragItemIndex = -1;
             FocusManager::ReleaseFocus(&GetObject());
             return;
@@ -380,7 +382,7 @@ void Inventory::OnGUI() {
                 engine::gui::DrawTexture(rectTabs[i], texTabActive[i]);
             } else if (dragActive) {
                 engine::gui::DrawTexture(rectTabs[i], styleTabs[i].normal.background);
-            } else if (engine::gui::Button(rectTabs[i], "", styleTabs[i])) {
+            } else if (engine::gui::Button(rectTabs[i], "", styleTabs[i]) && !HUD::IsPopupActive()) {
                 selectedButton = kButtonFirstTab + t;
                 FocusManager::RequestFocus(&GetObject(), FocusPriority::UI);
             }

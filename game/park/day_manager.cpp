@@ -16,6 +16,7 @@
 #include "game/park/park_manager.h"
 #include "game/progress/action_counter.h"
 #include "hud/ads/ui_helper_reward.h"
+#include "hud/hud/hud.h"
 #include "shell/focus/focus_manager.h"
 #include "shell/loca/loca_manager.h"
 
@@ -93,14 +94,16 @@ void DayManager::FinishDay() {
     }
     Savegame::Save();
     if (ParkManager* park = ParkManager::instance) park->MarkUnfinishedBoxes();
+    HUD::ShowPopup(PopupType::finish_day);
 }
 
-void DayManager::FinishDay(bool saveData, PopupType /*popupType*/) {
+void DayManager::FinishDay(bool saveData, PopupType popupType) {
     if (ParkManager* park = ParkManager::instance) park->OnDayFinished();
     CamControl::SetStartPosition();
     if (ActionCounter* counter = ActionCounter::instance) counter->OnAction(ActionType::finishedDay);
     dayTime = 0.0f;
     if (saveData) Savegame::Save();
+    if (popupType != PopupType::undef) HUD::ShowPopup(popupType);
 }
 
 void DayManager::FinishDayAdhoc() { FinishDay(true, PopupType::clockout); }

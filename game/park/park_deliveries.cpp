@@ -16,6 +16,7 @@
 #include "game/park/day_manager.h"
 #include "game/park/park_manager.h"
 #include "game/progress/action_counter.h"
+#include "hud/hud/hud.h"
 #include "shell/loca/loca_manager.h"
 
 namespace {
@@ -138,6 +139,7 @@ void ParkManager::ShowRequest() {
     if (requestedBox >= static_cast<int>(row.size())) return;
     AnimalBox* box = row[static_cast<size_t>(requestedBox)].Get();
     if (box && actAnimalBox() != box) EnterBox(box);
+    HUD::ShowPopup(PopupType::adoption);
 }
 
 void ParkManager::OnRequestAccepted(bool _accepted) {
@@ -313,7 +315,10 @@ void ParkManager::OnTransporterArrived() {
 }
 
 void ParkManager::OnTransporterOpened() {
-    if (Game::state == Game::GameState::ingame) return;
+    if (Game::state == Game::GameState::ingame) {
+        HUD::ShowPopup(PopupType::animalStats);
+        return;
+    }
     OnAccommodationAccepted(false);
 }
 

@@ -271,21 +271,3 @@ engine::Collider* ParkManager::GetTutorialTarget(TutorialTarget _target) const {
     engine::Log::Error("ParkManager: GetTutorialTarget(" + EnumToString(_target) + " not found!");
     return nullptr;
 }
-
-// --- save ---------------------------------------------------------------------
-
-std::string ParkManager::GetSaveData() { return {}; }
-
-void ParkManager::SetSaveData(int _version, const std::string& _in) {
-    if (_version != 0 && !_in.empty()) return;
-    // A new game: the starter animal moves in without a delivery.
-    const AnimalData* catalogue = AnimalData::instance;
-    if (!catalogue || catalogue->specialAnimals.size() < 2) {
-        engine::Log::Error("ParkManager: no starter animal in the catalogue");
-        return;
-    }
-    // Special animals carry a text id as their name; the player sees the localised one.
-    AnimalInfo starter = catalogue->specialAnimals[1];
-    starter.name = LocaManager::GetString(starter.name);
-    AddAnimal(starter, true);
-}

@@ -34,6 +34,7 @@
 #include "game/animals/animal_info.h"
 #include "game/core/vocabulary.h"
 #include "game/core/savedata.h"
+#include "game/park/park_save_block.h"
 #include "game/park/park_tuning.h"
 
 namespace engine {
@@ -135,9 +136,15 @@ public:
     // The first skunk box's collider for `box`; null (logged) for any other target.
     [[nodiscard]] engine::Collider* GetTutorialTarget(TutorialTarget _target) const;
 
-    // save
+    // save (the layout: park_save_block.h). Every load sets the catalogue's
+    // free kinds available and asks the store for its owned items (ActivateIAP).
+    // A new game (version 0 or an empty block) brings in the starter animal.
+    // Stored indices that the park does not have, a request whose box is empty
+    // and a delivery without its template are dropped with a log line.
     std::string GetSaveData() override;
     void SetSaveData(int _version, const std::string& _in) override;
+    // The store's item-granted callback: the kinds the catalogue links to the id become available.
+    void ActivateIAP(const std::string& _id);
 
     // The care kinds of the day-end test, in the order the player is reminded of them.
     static constexpr std::array<ActionType, 6> kCareActions{ActionType::giveFood, ActionType::giveWater,
@@ -154,6 +161,10 @@ private:
     [[nodiscard]] std::string ChooseName(int _sex) const;
     void CreateTransporter(const std::string& _template, bool _instant);
     void DropPendingAnimal();
+    void StartNewGame();
+    void RestoreBox(AnimalBox& _box, const ParkSaveBlock::Box& _entry);
+    void RestoreDelivery(const AnimalInfo& _info);
+    void RestoreRequest(const ParkSaveBlock::Request& _request);
     void PlayOnce(const engine::AudioClipRef& _clip, float _volume = 1.0f);
 
     engine::Ref<engine::AudioSource> audio_;

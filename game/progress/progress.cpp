@@ -8,6 +8,7 @@
 #include "game/core/savegame.h"
 #include "game/progress/action_counter.h"
 #include "hud/gui/flying_xp.h"
+#include "hud/hud/hud.h"
 #include "hud/store/ingame_store.h"
 
 Progress::Progress() { instance = this; }
@@ -39,6 +40,7 @@ void Progress::AddXP(int _xp) {
         if (IsMilestone(level + 1)) {
             if (ActionCounter* counter = ActionCounter::instance) counter->SetLevel(level);
         }
+        HUD::ShowPopup(PopupType::levelup);
     }
     UpdateVisibleXp();
     flying->Setup(_xp, wayFlyingXP, timeFlyingXP, styleStar);

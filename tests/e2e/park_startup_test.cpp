@@ -5,8 +5,6 @@
 // park.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,12 +14,12 @@
 #include "engine/gui/gui.h"
 #include "engine/host/headless_host.h"
 #include "engine/input/input_script.h"
-#include "engine/storage/prefs.h"
 #include "engine/ui/text.h"
 #include "game/core/game.h"
 #include "hud/store/ingame_store.h"
 #include "scenes/game_scenes.h"
 #include "shell/loca/loca_manager.h"
+#include "tests/e2e/app_runs.h"
 
 namespace {
 
@@ -29,40 +27,11 @@ constexpr int kFirstStartFrames = 60 * 30;
 
 class ParkStartupTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string folder = (std::filesystem::temp_directory_path() / "park-startup-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-        dir = folder;
-        prefsPath = (dir / "prefs.sqlite").string();
-    }
-    void TearDown() override {
-        engine::Prefs::Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-
-    // What app/park does before its frames run, with the scenes it loads recorded.
-    void StartApp() {
-        engine::ResetWorld();
-        engine::Log::SetEcho(false);
-        engine::Device::SetLocale("de-DE");
-        NameGameApplication();
-        ASSERT_TRUE(engine::Prefs::Open(prefsPath));
-        loaded.clear();
-        engine::OnSceneLoaded([this](const engine::Scene& _scene, engine::LoadSceneMode) { loaded.push_back(_scene.buildIndex); });
-        LaunchGame();
-    }
-    // What app/park does when its frames have run.
-    static void QuitApp() {
-        engine::Prefs::Save();
-        engine::Prefs::Close();
-    }
-
+    void StartApp() { runs.Start(); }
+    static void QuitApp() { AppRuns::Quit(); }
     static bool OnStartScreen() { return Game::state == Game::GameState::start; }
 
-    std::filesystem::path dir;
-    std::string prefsPath;
-    std::vector<int> loaded;
+    AppRuns runs;
 };
 
 bool IsUnknown(const std::string& _text) { return _text.rfind("UNKNOWN_LOCA_", 0) == 0; }
@@ -84,7 +53,7 @@ TEST_F(ParkStartupTest, FirstStartThroughTheIntroAndCoinsKeptAcrossARestart) {
         // The permission dialog of the intro: the player confirms, the phone says yes.
         const std::string confirmText = "Erlauben";
         ASSERT_TRUE(host.RunUntil([&] { return engine::gui::LastFrame().FindText(confirmText) != nullptr; }, 120));
-        EXPECT_EQ(loaded, (std::vector<int>{kStartSceneIndex, kIntroSceneIndex}));
+        EXPECT_EQ(runs.loaded, (std::vector<int>{kStartSceneIndex, kIntroSceneIndex}));
         const std::vector<std::string> dialogTexts = DrawnTexts();
         EXPECT_EQ(dialogTexts.size(), 3u);   // the request and the two buttons
         for (const std::string& text : dialogTexts) EXPECT_FALSE(IsUnknown(text)) << text;
@@ -92,7 +61,7 @@ TEST_F(ParkStartupTest, FirstStartThroughTheIntroAndCoinsKeptAcrossARestart) {
 
         ASSERT_TRUE(host.RunUntil(OnStartScreen, kFirstStartFrames));
         host.RunFrames(2);
-        EXPECT_EQ(loaded, (std::vector<int>{kStartSceneIndex, kIntroSceneIndex, kParkSceneIndex}));
+        EXPECT_EQ(runs.loaded, (std::vector<int>{kStartSceneIndex, kIntroSceneIndex, kParkSceneIndex}));
         EXPECT_EQ(engine::Prefs::GetInt("IntroPlayed"), 1);
         EXPECT_EQ(engine::Prefs::GetInt("numStarts"), 1);
 
@@ -117,7 +86,7 @@ TEST_F(ParkStartupTest, FirstStartThroughTheIntroAndCoinsKeptAcrossARestart) {
     {
         engine::HeadlessHost host;
         ASSERT_TRUE(host.RunUntil(OnStartScreen, 120));
-        EXPECT_EQ(loaded, (std::vector<int>{kStartSceneIndex, kParkSceneIndex}));
+        EXPECT_EQ(runs.loaded, (std::vector<int>{kStartSceneIndex, kParkSceneIndex}));
         EXPECT_EQ(engine::Prefs::GetInt("numStarts"), 1);
         EXPECT_EQ(Store::IngameStore::coins.get(), 20);
     }

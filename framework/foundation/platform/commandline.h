@@ -17,7 +17,7 @@
 //   "-DevOverlayEnabled"      GetBool, true                the developer overlay receives true
 //   "-ScreenWidth/Height"     GetInt, current size         the resolution stays
 //   "-LoadScene"              GetString, the start scene   the start scene loads
-//   "-AutoPlay"               not read                     no automatic test run
+//   "-AutoPlay"               Exists, then GetInt(-1)      no automatic test run
 //
 //   int width = Commandline::GetInt("-ScreenWidth", engine::Screen::Width());
 //

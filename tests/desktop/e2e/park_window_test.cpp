@@ -13,6 +13,7 @@
 #include "engine/host/world_sketch.h"
 #include "engine/storage/files.h"
 #include "scenes/game_scenes.h"
+#include "scenes/park_hud.h"
 #include "tests/desktop/desktop_fixture.h"
 
 namespace {
@@ -67,7 +68,9 @@ TEST_F(ParkWindowTest, FirstStartIsClickedThroughToThePark) {
     ASSERT_TRUE(host.RunUntil([] { return engine::gui::LastFrame().FindText("Allow") != nullptr; }, 100));
     ASSERT_TRUE(Click("Allow"));
     ASSERT_TRUE(host.RunUntil([this] { return InScene(kParkSceneName); }, 400));
-    host.RunFrames(40);
+    // The start logo fills the middle of the screen until the play button shows.
+    ASSERT_TRUE(host.RunUntil([] { return engine::gui::LastFrame().FindTexture(kHudPlayButton) != nullptr; }, 200));
+    host.RunFrames(10);
     const engine::Image shot = Frame();
     KeepScreenshot("park_window.png");
 

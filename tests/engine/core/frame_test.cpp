@@ -29,13 +29,14 @@ public:
 // gives the modules their hooks back afterwards.
 class RecordedHooks {
 public:
-    static constexpr std::array<std::pair<engine::FrameHook, const char*>, 7> kPlaces{{
+    static constexpr std::array<std::pair<engine::FrameHook, const char*>, 8> kPlaces{{
         {engine::FrameHook::Input, "Input"},
         {engine::FrameHook::WebRequests, "WebRequests"},
         {engine::FrameHook::Permissions, "Permissions"},
         {engine::FrameHook::GuiBegin, "GuiBegin"},
         {engine::FrameHook::Canvases, "Canvases"},
         {engine::FrameHook::GuiEnd, "GuiEnd"},
+        {engine::FrameHook::Cameras, "Cameras"},
         {engine::FrameHook::Draw, "Draw"},
     }};
 
@@ -63,7 +64,8 @@ TEST(FrameTest, HooksRunAtTheirPlacesWhateverOrderTheyWereSetIn) {
         engine::StepFrame(1.0f / 60.0f);
     }
     EXPECT_EQ(Trace(), (std::vector<std::string>{"Input", "WebRequests", "Permissions", "Start", "Update",
-                                                 "LateUpdate", "GuiBegin", "Canvases", "OnGUI", "GuiEnd", "Draw"}));
+                                                 "LateUpdate", "GuiBegin", "Canvases", "OnGUI", "GuiEnd", "Cameras",
+                                                 "Draw"}));
 }
 
 TEST(FrameTest, PermissionAnswersSeeTheInputOfTheirFrame) {

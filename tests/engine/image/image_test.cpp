@@ -236,4 +236,29 @@ TEST(Texture, PictureBecomesANamedTextureWithItsPixels) {
     EXPECT_EQ(engine::FindTexture("broken"), nullptr);
 }
 
+TEST(Texture, AMadeTextureHasItsMipChainDownToOnePixel) {
+    struct Case {
+        int width, height;
+        bool chain;
+        std::vector<std::pair<int, int>> levels;
+    };
+    const std::vector<Case> cases{
+        {32, 32, true, {{32, 32}, {16, 16}, {8, 8}, {4, 4}, {2, 2}, {1, 1}}},
+        {8, 2, true, {{8, 2}, {4, 1}, {2, 1}, {1, 1}}},
+        {32, 32, false, {{32, 32}}},
+    };
+    for (const Case& c : cases) {
+        const auto texture = engine::CreateTexture("mips", c.width, c.height, c.chain, false);
+        ASSERT_NE(texture, nullptr);
+        ASSERT_EQ(texture->mipLevels.size(), c.levels.size()) << c.width << "x" << c.height;
+        for (size_t i = 0; i < c.levels.size(); ++i) {
+            EXPECT_EQ(texture->mipLevels[i].width, c.levels[i].first);
+            EXPECT_EQ(texture->mipLevels[i].height, c.levels[i].second);
+            EXPECT_TRUE(texture->mipLevels[i].IsValid());
+        }
+    }
+    EXPECT_EQ(engine::CreateTexture("none", 0, 4, true, false), nullptr);
+    EXPECT_EQ(engine::FindTexture("mips"), nullptr);   // not in the registry
+}
+
 } // namespace

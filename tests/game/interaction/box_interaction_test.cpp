@@ -28,16 +28,7 @@ protected:
         return hose != nullptr && hose->IsPlaying();
     }
 
-    // Queues a finger down on the animal and `_moving` frames of small motion
-    // over it; returns the last frame queued.
-    int StrokeMotion(int _moving, int _finger = 0) {
-        const glm::vec2 at = AnimalOnScreen();
-        input.Down(1, at, _finger);
-        int frame = 2;
-        input.Move(frame, at + glm::vec2(6.0f, 0.0f), _finger);   // the drag starts
-        for (int i = 0; i < _moving; ++i) input.Move(++frame, at + glm::vec2(i % 2 ? 9.0f : 3.0f, 0.0f), _finger);
-        return frame;
-    }
+    int StrokeMotion(int _moving, int _finger = 0) { return ParkSceneFixture::StrokeMotion(*Squirrel(), _moving, _finger); }
     glm::vec2 SpadeButton() const {
         const engine::gui::DrawCommand* drawn = Drawn("box/spade_empty");
         EXPECT_NE(drawn, nullptr);

@@ -1,30 +1,40 @@
 // The shipped park scene, played headless with scripted touches: the fixture
-// loads it, starts a new game and offers what the tests read on screen.
+// loads it, starts a new game and offers what the tests read on screen, and
+// the player's moves: into a box, care from the item bar, a stroke, the
+// HUD's buttons and popups, deliveries and requests, a day brought to its end.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/audio.h"
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
+#include "engine/device/device.h"
 #include "engine/gui/gui.h"
 #include "engine/host/headless_host.h"
 #include "engine/input/input_script.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "game/animals/animal.h"
+#include "game/animals/animal_data.h"
+#include "game/animals/item_data.h"
 #include "game/animals/animal_box.h"
 #include "game/animals/box_equipment.h"
 #include "game/core/game.h"
 #include "game/interaction/box_interaction.h"
 #include "game/interaction/cam_control.h"
 #include "game/interaction/inventory.h"
+#include "game/park/animal_delivery.h"
 #include "game/park/animal_house.h"
+#include "game/park/day_manager.h"
 #include "game/park/park_manager.h"
 #include "hud/gui/gui_scaling.h"
+#include "hud/hud/hud.h"
+#include "scenes/park_hud.h"
 #include "scenes/game_scenes.h"
 #include "shell/loca/loca_manager.h"
 
@@ -39,17 +49,28 @@ protected:
     BoxInteraction* interaction = nullptr;
 
     void SetUp() override {
+        LoadPark();
+        Play();
+    }
+
+    // The park scene on the start screen, with the language table of the
+    // device's locale ("": the environment's).
+    void LoadPark(const char* _locale = "") {
         engine::Screen::SetSize(1920, 1080);
+        engine::Device::SetLocale(_locale);
         engine::CreateObject("LocaManager")->AddComponent<LocaManager>();
         RegisterGameScenes();
         engine::LoadScene(kParkSceneIndex);
         host.RunFrames(2);
-        Game::SetNextState(Game::GameState::ingame);
-        host.RunFrames(2 * kSecond);
         park = ParkManager::instance;
         bar = Inventory::instance;
         interaction = BoxInteraction::instance;
         ASSERT_TRUE(park && bar && interaction);
+    }
+    // Into play, as the play button does: a new game starts.
+    void Play() {
+        Game::SetNextState(Game::GameState::ingame);
+        host.RunFrames(2 * kSecond);
     }
 
     AnimalBox* Box(int _index, AnimalType _type = AnimalType::squirrel) const {
@@ -113,12 +134,175 @@ protected:
     }
     void DropItem(const std::string& _sprite, const BoxEquipment& _slot) { DropItem(_sprite, _slot.itemBox.Get()); }
 
+    // The button drawing this picture in the last GUI pass; null while there
+    // is none (or the picture is drawn as a label, as a sliding group's are).
+    static const engine::gui::DrawCommand* DrawnButton(std::string_view _texture) {
+        for (const engine::gui::DrawCommand& command : engine::gui::LastFrame().commands) {
+            if (command.kind == engine::gui::CommandKind::Button && command.texture == _texture) return &command;
+        }
+        return nullptr;
+    }
+    // Waits until the button is drawn and stands still (a sliding popup's
+    // would move away under the finger), then taps it; the HUD acts on it
+    // one late-frame pass after the release, and a state change it asks for
+    // follows in the next frame.
+    void TapButton(std::string_view _texture, int _waitFrames = 10 * kSecond) {
+        engine::Rect last{-1.0f, -1.0f, 0.0f, 0.0f};
+        const bool still = host.RunUntil(
+            [_texture, &last] {
+                const engine::gui::DrawCommand* button = DrawnButton(_texture);
+                const engine::Rect now = button ? button->rect : engine::Rect{-1.0f, -1.0f, 0.0f, 0.0f};
+                const bool same = button && now == last;
+                last = now;
+                return same;
+            },
+            _waitFrames);
+        ASSERT_TRUE(still) << _texture;
+        input.Tap(1, DrawnButton(_texture)->TouchPosition());
+        host.RunFrames(4);
+    }
+
     // Taps a drawn picture (a GUI button acts one frame after it is released).
     void TapDrawn(const std::string& _texture) {
         const engine::gui::DrawCommand* drawn = Drawn(_texture);
         ASSERT_NE(drawn, nullptr) << _texture;
         input.Tap(1, drawn->TouchPosition());
         host.RunFrames(4);
+    }
+
+    // Into the box by a tap on it; the camera flies in.
+    void TapBox(AnimalBox* _box) {
+        input.Tap(1, OnScreen(_box->GetTransform().Position() + glm::vec3(0.0f, 1.5f, 0.0f)));
+        host.RunFrames(3);
+        ASSERT_EQ(ParkManager::actAnimalBox(), _box);
+        host.RunFrames(kSecond + 2);
+    }
+
+    // The HUD's home button: out of the box, the camera back over the park.
+    void GoHome() {
+        TapButton(kHudHomeButton);
+        EXPECT_EQ(ParkManager::actAnimalBox(), nullptr);
+        EXPECT_EQ(Game::state.get(), Game::GameState::ingame);
+        host.RunFrames(kSecond + 2);
+    }
+
+    // The vehicle has arrived: a tap on it (or, when it is out of sight, on
+    // the HUD's truck button) brings the camera, the doors open, and closing
+    // the stats popup moves the animal into a free box.
+    AnimalBox* TakeIn(bool _tapVehicle) {
+        AnimalDelivery* vehicle = ParkManager::transporter.get().Get();
+        EXPECT_NE(vehicle, nullptr);
+        if (!vehicle) return nullptr;
+        if (_tapVehicle) {
+            input.Tap(1, OnScreen(vehicle->GetComponent<engine::Collider>()));
+            host.RunFrames(3);
+        } else {
+            const int picture = ParkManager::newAnimal.get()->deliveryVar;
+            TapButton(AnimalData::instance->transporterPics[static_cast<size_t>(picture)]);
+        }
+        EXPECT_EQ(CamControl::state.get(), CamState::transporter);
+        host.RunFrames(kSecond + 2);                     // the flight, then the doors
+        host.RunFrames(kSecond + 2);
+        EXPECT_TRUE(ParkManager::newAnimal.get().has_value());   // in play the popup waits for the player
+        EXPECT_EQ(HUD::GetActivePopup(), PopupType::animalStats);
+        TapButton(kPopupClose);
+        EXPECT_FALSE(ParkManager::newAnimal.get().has_value());
+        host.RunFrames(kSecond + 2);                     // into the new animal's box
+        return ParkManager::actAnimalBox();
+    }
+
+    // The HUD's map: a tap on a house's button flies the camera in front of it.
+    void GotoHouse(AnimalType _type) {
+        TapButton(kHudMapButton);
+        ASSERT_EQ(HUD::GetActivePopup(), PopupType::map);
+        TapButton(std::string(kPopupMapHouse) + EnumToString(_type));
+        ASSERT_TRUE(host.RunUntil([] { return HUD::HasNoActivePopup() && !CamControl::IsZooming(); }, 3 * kSecond));
+    }
+
+    // Takes in and cares for a newcomer once its vehicle has arrived (through
+    // the truck button), and says no to a pending adoption request.
+    void SettlePendingEvents() {
+        if (ParkManager::newAnimal.get()) {
+            ASSERT_TRUE(host.RunUntil([] { return ParkManager::newAnimal.get()->ready; }, 60 * kSecond));
+            AnimalBox* box = TakeIn(false);
+            ASSERT_NE(box, nullptr);
+            CareFor(box);
+            GoHome();
+        }
+        if (park->IsRequestActive()) {
+            TapButton(AnimalData::instance->adoptionPics[static_cast<size_t>(ParkManager::requestPic.get())].iconN);
+            ASSERT_EQ(HUD::GetActivePopup(), PopupType::adoption);
+            TapButton(kPopupNo);
+            EXPECT_FALSE(park->IsRequestActive());
+            GoHome();
+        }
+    }
+
+    // Plays on past the day's first minute, settling every animal event, then
+    // fills `_home`'s bowl again (its animal drank it dry) as the care action
+    // that makes the day ready; ends inside `_home`.
+    void CareUntilTheDayMayEnd(AnimalBox* _home) {
+        DayManager* day = DayManager::instance;
+        for (int frame = 0; frame < 300 * kSecond && day->dayTime < 61.0f; ++frame) {
+            if (ParkManager::newAnimal.get() && ParkManager::newAnimal.get()->ready) SettlePendingEvents();
+            host.RunFrame();
+        }
+        ASSERT_GE(day->dayTime, 61.0f);
+        day->animalCounter += 60.0f;   // no arrival while the last care is done
+        for (int attempt = 0; attempt < 4 && !day->ReadyToFinish(); ++attempt) {
+            SettlePendingEvents();
+            _home->GetEquipment(BoxEquipmentType::water)->SetCharge(0);
+            GotoHouse(_home->animalType);
+            TapBox(_home);
+            CareFor(_home);
+            if (!day->ReadyToFinish()) GoHome();
+        }
+        ASSERT_TRUE(day->ReadyToFinish());
+    }
+
+    // A level reached: its popup holds the park's touches until it is closed.
+    void CloseLevelUp() {
+        if (HUD::GetActivePopup() != PopupType::levelup) return;
+        TapButton(kPopupOk);
+        ASSERT_TRUE(host.RunUntil([] { return HUD::HasNoActivePopup(); }, kSecond));
+    }
+
+    // Whatever care the box's animal still lacks, by finger.
+    void CareFor(AnimalBox* _box) {
+        const std::pair<BoxEquipmentType, const char*> bowls[] = {
+            {BoxEquipmentType::water, "water"}, {BoxEquipmentType::food, "food"}, {BoxEquipmentType::litter, "litter"}};
+        const ActionType care[] = {ActionType::giveWater, ActionType::giveFood, ActionType::giveLitter};
+        for (size_t i = 0; i < 3; ++i) {
+            if (_box->IsActionDone(care[i])) continue;
+            CloseLevelUp();
+            DropItem("items/" + std::string(bowls[i].second), _box->GetEquipment(bowls[i].first)->itemBox.Get());
+            EXPECT_TRUE(_box->IsActionDone(care[i])) << _box->Name() << " " << bowls[i].second;
+        }
+        Animal* animal = _box->animal.Get();
+        if (_box->IsActionDone(ActionType::giveMedication)) return;
+        const ItemType cure =
+            AnimalData::instance->afflictions.afflictionInfo[static_cast<size_t>(animal->affliction())].medicationItem;
+        for (const ItemData& item : BuildItemTable()) {
+            if (item.type != cure) continue;
+            CloseLevelUp();
+            TapDrawn("itembar/tab_med");
+            DropItem(item.sprite, animal->itemBox.Get());
+            TapDrawn("itembar/tab_std");
+            break;
+        }
+        EXPECT_TRUE(_box->IsActionDone(ActionType::giveMedication)) << _box->Name();
+        CloseLevelUp();
+    }
+
+    // Queues a finger down on the animal and `_moving` frames of small motion
+    // over it (a stroke begins after 5.2 s of it); returns the last frame queued.
+    int StrokeMotion(const Animal& _animal, int _moving, int _finger = 0) {
+        const glm::vec2 at = OnScreen(_animal.GetComponent<engine::BoxCollider>());
+        input.Down(1, at, _finger);
+        int frame = 2;
+        input.Move(frame, at + glm::vec2(6.0f, 0.0f), _finger);   // the drag starts
+        for (int i = 0; i < _moving; ++i) input.Move(++frame, at + glm::vec2(i % 2 ? 9.0f : 3.0f, 0.0f), _finger);
+        return frame;
     }
 
     // One finger down at the first point, moved through the others (`_steps`
