@@ -8,6 +8,7 @@
 #include "game/park/park_manager.h"
 #include "game/progress/analytics_manager.h"
 #include "hud/ads/video_ad_controller.h"
+#include "hud/hud/hud.h"
 #include "shell/focus/focus_manager.h"
 #include "shell/loca/loca_manager.h"
 
@@ -98,6 +99,7 @@ void UIHelperReward::HandleVideoButton() {
 void UIHelperReward::Close() {
     if (engine::Animator* animator = anim.Get()) animator->SetBool("show", false);
     FocusManager::ReleaseFocus(&GetObject());
+    HUD::SetHelperVisible(false);
 }
 
 // --- video results --------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "game/progress/progress.h"
 #include "hud/decoshop/deco_object.h"
 #include "hud/gui/gui_scaling.h"
+#include "hud/hud/hud.h"
 #include "hud/store/ingame_store.h"
 #include "shell/focus/focus_manager.h"
 #include "shell/loca/loca_manager.h"
@@ -387,6 +388,7 @@ bool DecoShop::OnBuy(DecoShopItem& _item) {
         }
         const CameraTarget* target = decoration ? decoration->m_BoughtCameraTarget.Get() : nullptr;
         if (decoration) decoration->GetObject().SetActive(true);
+        HUD::ClosePopup(PopupType::decoShop);
         ParkManager* park = ParkManager::instance;
         if (park && ParkManager::actAnimalBox()) {
             CamControl::SetState(CamState::free, target);

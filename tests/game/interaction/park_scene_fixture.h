@@ -36,7 +36,9 @@
 #include "hud/hud/hud.h"
 #include "scenes/park_hud.h"
 #include "scenes/game_scenes.h"
+#include "shell/crosspromo/crosspromo_wrapper.h"
 #include "shell/loca/loca_manager.h"
+#include "shell/popups/options_menu.h"
 
 class ParkSceneFixture : public testing::Test {
 protected:
@@ -67,9 +69,12 @@ protected:
         interaction = BoxInteraction::instance;
         ASSERT_TRUE(park && bar && interaction);
     }
-    // Into play, as the play button does: a new game starts.
+    // Into play, as the play button does: a new game starts, and the start
+    // screen's cross-promotion and options button go.
     void Play() {
         Game::SetNextState(Game::GameState::ingame);
+        CrossPromoWrapper::Show(false);
+        OptionsMenu::SetState(OptionsMenu::State::hide);
         host.RunFrames(2 * kSecond);
     }
 
