@@ -108,10 +108,10 @@ void StyleShop(DecoShop& _shop) {
 std::vector<DecoCategory> DecoShopCategories() {
     return {
         Category(AnimalType::none, "park",
-                 {BarItem("bowl_food_wood", 1, 30), BarItem("bowl_water_stone", 1, 30), ParkItem(kParkDecorations[0], 2, 150),
-                  BarItem("bed_cushion", 2, 60), BarItem("toy_log", 3, 50), ParkItem(kParkDecorations[1], 3, 200),
-                  BarItem("toy_pumpkin", 4, 80), ParkItem(kParkDecorations[2], 5, 400),
-                  BarItem("toy_christmas_tree", 6, 120)}),
+                 {BarItem("bowl_food_wood", 1, 30), BarItem("bowl_water_stone", 1, 30),
+                  ParkItem(kParkDecorations[0], 2, 150), BarItem("bed_cushion", 2, 60), BarItem("toy_log", 3, 50),
+                  ParkItem(kParkDecorations[1], 3, 200), BarItem("toy_pumpkin", 4, 80),
+                  ParkItem(kParkDecorations[2], 5, 400), BarItem("toy_christmas_tree", 6, 120)}),
         Category(AnimalType::squirrel, "squirrel", {BarItem("toy_climbing_tree", 4, 90)}),
         Category(AnimalType::owl, "owl", {BarItem("bed_nest", 3, 70)}),
         Category(AnimalType::wolf, "wolf", {BarItem("toy_ball", 2, 60)}),

@@ -96,12 +96,9 @@ engine::Object* MakeImage(const std::string& _name, engine::Object* _parent, glm
 
 // Stretched over the parent between the anchors, inset by the offsets.
 void Stretch(engine::Object* _object, glm::vec2 _min, glm::vec2 _max, glm::vec2 _offsetMin, glm::vec2 _offsetMax) {
-    auto* rect = _object->GetComponent<engine::ui::RectTransform>();
+    engine::ui::RectTransform* rect = MakeRect(_object, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     rect->anchorMin = _min;
     rect->anchorMax = _max;
-    rect->pivot = {0.5f, 0.5f};
-    rect->anchoredPosition = {0.0f, 0.0f};
-    rect->sizeDelta = {0.0f, 0.0f};
     rect->SetOffsetMin(_offsetMin);
     rect->SetOffsetMax(_offsetMax);
 }

@@ -370,8 +370,8 @@ void DecoShop::OnGetFocus() {
 bool DecoShop::OnBuy(DecoShopItem& _item) {
     // Charged first: an item the wallet cannot pay for is not handed out.
     if (!Store::IngameStore::AddCoins(-_item.costs)) {
-        engine::Log::Warning("DecoShop: " + _item.id + " costs " + FormatInt(_item.costs) + " coins; the wallet holds " +
-                             FormatInt(Store::IngameStore::coins));
+        engine::Log::Warning("DecoShop: " + _item.id + " costs " + FormatInt(_item.costs) +
+                             " coins; the wallet holds " + FormatInt(Store::IngameStore::coins));
         return false;
     }
     _item.bought = true;
@@ -399,7 +399,9 @@ bool DecoShop::OnBuy(DecoShopItem& _item) {
     if (const Game* game = Game::instance; game && game->AnalyticsManager) {
         game->AnalyticsManager->Send(AnalyticID::BuyDeco, "level", FormatInt(Progress::level));
     }
-    if (ActionCounter* counter = ActionCounter::instance) counter->OnAction(ActionType::buyDeco, AnimalType::none, 1.0f);
+    if (ActionCounter* counter = ActionCounter::instance) {
+        counter->OnAction(ActionType::buyDeco, AnimalType::none, 1.0f);
+    }
     return true;
 }
 

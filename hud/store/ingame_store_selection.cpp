@@ -23,7 +23,8 @@ void IngameStoreSelection::SetData(const std::string& _id) {
     FitToScreen();
     if (engine::ui::Image* image = screenshot.Get()) {
         image->sprite = picture;
-        const engine::Rect panel = GetComponent<engine::ui::RectTransform>()->LocalRect();
+        const auto* own = GetComponent<engine::ui::RectTransform>();
+        const engine::Rect panel = own ? own->LocalRect() : engine::Rect{};
         const float side = std::max(panel.width, panel.height);
         if (auto* rect = image->GetComponent<engine::ui::RectTransform>()) rect->SetSize({side, side});
     }

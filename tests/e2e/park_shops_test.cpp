@@ -9,7 +9,9 @@
 // shown by the camera.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/device/advertisement.h"
 #include "engine/ui/button.h"
@@ -55,6 +57,18 @@ protected:
         host.RunFrames(4);
     }
     static BoxEquipment* FoodSlot(AnimalBox* _box) { return _box->GetEquipment(BoxEquipmentType::food); }
+    // The text of the shop button's badge in the last GUI pass ("" when none).
+    static std::string ShopBadge() {
+        const HUD* hud = HUD::instance;
+        const engine::Rect at = hud->rectShopMarker.Translated(hud->posBtnGroup.rectCurrent.Position());
+        for (const engine::gui::DrawCommand& c : engine::gui::LastFrame().commands) {
+            const float f = GuiScaling::factor;
+            if (std::abs(c.rect.x - at.x * f) < 0.5f && std::abs(c.rect.y - at.y * f) < 0.5f && !c.text.empty()) {
+                return c.text;
+            }
+        }
+        return {};
+    }
 };
 
 class ParkShopsRestartTest : public ParkShopsTest {
@@ -77,7 +91,8 @@ TEST_F(ParkShopsRestartTest, ADecorationBoughtInTheShopIsPlacedByTheItemBarAndKe
     int coinsLeft = 0;
     runs.Start();
     {
-        ASSERT_TRUE(host.RunUntil([] { return engine::gui::LastFrame().FindText("Erlauben") != nullptr; }, 2 * kSecond));
+        const auto allow = [] { return engine::gui::LastFrame().FindText("Erlauben") != nullptr; };
+        ASSERT_TRUE(host.RunUntil(allow, 2 * kSecond));
         input.Tap(1, engine::gui::LastFrame().FindText("Erlauben")->TouchPosition());
         OnStartScreen();
         TapButton(kHudPlayButton);
@@ -178,7 +193,8 @@ TEST_F(ParkShopsTest, FromDayThreeTheCleanHelpersVideoPutsFreshLitterIntoEveryBo
 TEST_F(ParkShopsTest, ABoughtParkDecorationAppearsAndTheCameraShowsIt) {
     DecoObject* bench = nullptr;
     for (const engine::Ref<DecoObject>& registered : DecoShop::decoObjects.get()) {
-        if (DecoObject* decoration = registered.Get(); decoration && decoration->decoID == "park_bench") bench = decoration;
+        DecoObject* decoration = registered.Get();
+        if (decoration && decoration->decoID == "park_bench") bench = decoration;
     }
     ASSERT_NE(bench, nullptr);
     EXPECT_FALSE(bench->GetObject().ActiveSelf());
@@ -193,6 +209,29 @@ TEST_F(ParkShopsTest, ABoughtParkDecorationAppearsAndTheCameraShowsIt) {
     ASSERT_TRUE(host.RunUntil([] { return HUD::HasNoActivePopup() && !CamControl::IsZooming(); }, 5 * kSecond));
     const glm::vec3 pose = bench->m_BoughtCameraTarget->GetTransform().Position();
     EXPECT_LT(glm::length(CamControl::GetPosition() - pose), 0.01f);
+}
+
+TEST_F(ParkShopsTest, ALevelUpAnnouncesTheDecorationsItUnlocksOnTheShopButton) {
+    ASSERT_TRUE(host.RunUntil([] { return HUD::instance->posBtnGroup.IsReady(); }, 5 * kSecond));
+    Progress::instance->AddXP(Progress::Threshold(0));   // shown level 2
+    ASSERT_EQ(Progress::level.get(), 1);
+    // The bench, the cushion and the wolves' ball unlock at shown level 2.
+    EXPECT_EQ(HUD::newItemIcons.get(),
+              (std::vector<std::string>{"decoshop/park_bench", "items/bed_cushion", "items/toy_ball"}));
+    EXPECT_EQ(DecoShop::numNew.get(), 3);
+    ASSERT_EQ(HUD::GetActivePopup(), PopupType::levelup);
+    TapButton(kPopupOk);
+    ASSERT_TRUE(host.RunUntil([] { return HUD::HasNoActivePopup(); }, 3 * kSecond));
+    host.RunFrame();
+    EXPECT_EQ(ShopBadge(), "3");
+
+    // The shop opens on the park's tab: its two are seen, the wolves' one stays new.
+    OpenShop();
+    EXPECT_EQ(DecoShop::numNew.get(), 1);
+    TapButton(kPopupClose);
+    ASSERT_TRUE(host.RunUntil([] { return HUD::HasNoActivePopup(); }, 3 * kSecond));
+    host.RunFrame();
+    EXPECT_EQ(ShopBadge(), "1");
 }
 
 } // namespace

@@ -82,7 +82,8 @@ DecoCategory Category(AnimalType _type, std::vector<DecoShopItem> _items) {
 // The park's category, then five animal categories (only three tabs fit the screen).
 std::vector<DecoCategory> Categories() {
     return {
-        Category(AnimalType::none, {Item("toy_log", 5, 100), Item("fountain", 1, 250, false), Item("bowl_food_wood", 2, 40)}),
+        Category(AnimalType::none,
+                 {Item("toy_log", 5, 100), Item("fountain", 1, 250, false), Item("bowl_food_wood", 2, 40)}),
         Category(AnimalType::squirrel, {Item("toy_climbing_tree", 3, 80)}),
         Category(AnimalType::owl, {Item("bed_nest", 2, 60)}),
         Category(AnimalType::wolf, {Item("toy_ball", 6, 90)}),

@@ -200,6 +200,7 @@ TEST_F(IngameStoreUITest, TheListShowsWhatTheWalletSortedAndTheFirstItemForSale)
     host.RunFrames(3);   // the panel opens and lays its list out
     EXPECT_EQ(ListedIds(), (std::vector<std::string>{"b", "a", "gift"}));
     const auto* grid = ui->panel->GetComponent<engine::ui::GridLayoutGroup>();
+    ASSERT_NE(grid, nullptr);
     EXPECT_FLOAT_EQ(ui->panel->LocalRect().width, (grid->cellSize.x + grid->spacing.x) * 3.0f);
     EXPECT_EQ(grid->padding.left, 58);   // set by the selection panel after the list was built
     EXPECT_EQ(Store::IngameStoreEntry::selected.get()->id, "b");
@@ -218,9 +219,12 @@ TEST_F(IngameStoreUITest, TheListShowsWhatTheWalletSortedAndTheFirstItemForSale)
     EXPECT_EQ(selection->id, "gift");
     EXPECT_FALSE(selection->btnBuyCoins->GetObject().ActiveSelf());
     EXPECT_EQ(Store::IngameStoreEntry::selected.get()->id, "gift");
-    EXPECT_EQ(ui->listEntries[2]->button->targetGraphic.Get(), ui->listEntries[2]->GetComponent<engine::ui::Image>());
-    EXPECT_EQ(ui->listEntries[2]->GetComponent<engine::ui::Image>()->sprite, "store/entry_highlight");
-    EXPECT_EQ(ui->listEntries[0]->GetComponent<engine::ui::Image>()->sprite, "store/entry");
+    const auto* highlighted = ui->listEntries[2]->GetComponent<engine::ui::Image>();
+    const auto* first = ui->listEntries[0]->GetComponent<engine::ui::Image>();
+    ASSERT_TRUE(highlighted && first);
+    EXPECT_EQ(ui->listEntries[2]->button->targetGraphic.Get(), highlighted);
+    EXPECT_EQ(highlighted->sprite, "store/entry_highlight");
+    EXPECT_EQ(first->sprite, "store/entry");
 }
 
 TEST_F(IngameStoreUITest, ABoughtItemShowsAsOwnedAndTooFewCoinsOpenTheWindow) {
