@@ -77,13 +77,6 @@ protected:
         runs.screenWidth = 1920;
         runs.screenHeight = 1080;
     }
-    void OnStartScreen() {
-        ASSERT_TRUE(host.RunUntil([] { return Game::state == Game::GameState::start; }, 60 * kSecond));
-        park = ParkManager::instance;
-        bar = Inventory::instance;
-        interaction = BoxInteraction::instance;
-        ASSERT_TRUE(park && bar && interaction);
-    }
     AppRuns runs;
 };
 

@@ -69,6 +69,15 @@ protected:
         interaction = BoxInteraction::instance;
         ASSERT_TRUE(park && bar && interaction);
     }
+    // A game started as the app starts it (tests/e2e/app_runs.h) has reached
+    // the start screen; the park's components are found.
+    void OnStartScreen() {
+        ASSERT_TRUE(host.RunUntil([] { return Game::state == Game::GameState::start; }, 60 * kSecond));
+        park = ParkManager::instance;
+        bar = Inventory::instance;
+        interaction = BoxInteraction::instance;
+        ASSERT_TRUE(park && bar && interaction);
+    }
     // Into play, as the play button does: a new game starts, and the start
     // screen's cross-promotion and options button go.
     void Play() {
