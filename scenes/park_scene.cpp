@@ -25,6 +25,7 @@
 #include "scenes/park_interaction.h"
 #include "scenes/park_tutorial.h"
 #include "scenes/shell_services.h"
+#include "scenes/shop_screens.h"
 #include "scenes/store_object.h"
 #include "shell/crosspromo/crosspromo_wrapper.h"
 #include "engine/gui/font.h"
@@ -38,7 +39,7 @@ namespace {
 
 // Block ids of the park's save text: stable across versions. The item bar
 // (2) and the tutorial (5) have theirs beside their builders; the
-// decoration shop keeps 7.
+// decoration shop's (7) is set with it (scenes/deco_shop.cpp).
 constexpr int kParkManagerSaveId = 1;
 constexpr int kDayManagerSaveId = 3;
 constexpr int kProgressSaveId = 4;
@@ -191,6 +192,9 @@ void BuildParkScene() {
     counter->adoptionGold = BuildAdoptionGold();
     counter->soundAchievement = engine::LoadAudioClip("achievement_new", 1.0f);
     StyleAchievementsWindow(*counter);
+
+    // The decoration shop with the park's decorations, the store screen and the helper dialog.
+    BuildShops();
 
     // The tutorial with its marker; the daily coins and the park's markers.
     BuildParkTutorial();

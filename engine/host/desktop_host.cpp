@@ -80,7 +80,7 @@ constexpr SDL_Color kBackground{58, 84, 60, 255};       // the ground
 constexpr SDL_Color kGridColor{255, 255, 255, 40};
 constexpr float kEdgeAlpha = 0.35f;
 constexpr int kLabelSize = 11;                           // world labels, pixels
-constexpr int kPanelNameSize = 10;                       // names on placeholder panels
+constexpr int kPanelNameSize = 10;                       // names on picture-less panels
 constexpr int kDefaultFontSize = 16;
 constexpr int kMaxFontSize = 256;
 constexpr int kCacheAge = 120;                           // frames a text or picture stays unused

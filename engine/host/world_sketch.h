@@ -66,7 +66,7 @@ struct WorldSketch {
 // that leaves nothing.
 [[nodiscard]] std::string_view KindOf(std::string_view name);
 // A stable, fairly bright, opaque colour for a name: the same name gives the
-// same colour on every run (a placeholder texture is drawn in its name's). A
+// same colour on every run (a picture-less texture is drawn in its name's). A
 // plain colour word ("black", "white", "red", ...) is that colour.
 [[nodiscard]] Color NameColor(std::string_view name);
 // The colour of a name's kind: NameColor(KindOf(name)).

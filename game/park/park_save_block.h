@@ -23,6 +23,7 @@
 // on reading and leaves the park's state as it is.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,7 +58,8 @@ struct ParkSaveBlock {
 
     // Reading: one entry per stored flag, true when it begins with "1" (a
     // false entry leaves the park's flag as it is). Writing: one per type.
-    std::vector<bool> flags;
+    // (bytes, not vector<bool>, whose bit copies GCC 12 misreads at -O3)
+    std::vector<uint8_t> flags;
     // By flat box index; an empty entry is nullopt (skipped when applied). The
     // empty piece after the last "!" is no entry.
     std::vector<std::optional<Box>> boxes;

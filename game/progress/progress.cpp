@@ -8,6 +8,7 @@
 #include "game/core/savegame.h"
 #include "game/progress/action_counter.h"
 #include "game/progress/tutorial.h"
+#include "hud/decoshop/deco_shop.h"
 #include "hud/gui/flying_xp.h"
 #include "hud/hud/hud.h"
 #include "hud/store/ingame_store.h"
@@ -41,7 +42,9 @@ void Progress::AddXP(int _xp) {
         if (IsMilestone(level + 1)) {
             if (ActionCounter* counter = ActionCounter::instance) counter->SetLevel(level);
             Tutorial::OnAction(ActionType::levelUp, AnimalType::none);
+            DecoShop::UpdateNew();
         }
+        HUD::SetNewsItemIcons(DecoShop::GetNewItemsForLevel(level));
         HUD::ShowPopup(PopupType::levelup);
     }
     UpdateVisibleXp();

@@ -1,4 +1,4 @@
-// shell/popups/ios_helper.h - a placeholder class of the app shell; it has no members.
+// shell/popups/ios_helper.h - a class of the app shell with no members (nothing here needs it).
 #pragma once
 
 class IOSHelper {};

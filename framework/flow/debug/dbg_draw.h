@@ -39,7 +39,7 @@
 #include "engine/physics/nav_mesh_path.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
-#include "framework/foundation/core/runtime_inspector.h"
+#include "framework/foundation/core/runtime_gui_hook.h"
 
 namespace Veskor::Framework {
 

@@ -1,6 +1,6 @@
 // framework/flow/statemachine/null_state.h - a state that transitions can never enter.
 //
-// A placeholder: it reports Success at every update, so as a default state
+// It only holds a place: it reports Success at every update, so as a default state
 // its success transitions are tried at the first update, and no transition
 // or permanent-state takeover ever leads into it.
 #pragma once

@@ -38,7 +38,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-#include "framework/foundation/core/runtime_inspector.h"
+#include "framework/foundation/core/runtime_gui_hook.h"
 #include "framework/foundation/core/verify.h"
 
 namespace Veskor::Framework {

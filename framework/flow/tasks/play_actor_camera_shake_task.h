@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "framework/flow/tasks/abstract_task.h"
-#include "framework/foundation/core/runtime_inspector.h"
+#include "framework/foundation/core/runtime_gui_hook.h"
 #include "framework/foundation/feedback/camera_shake_config.h"
 
 namespace Veskor::Framework {

@@ -31,7 +31,7 @@
 #include "engine/ui/event_data.h"
 #include "engine/ui/event_trigger.h"
 #include "framework/flow/ui/ui_event_type.h"
-#include "framework/foundation/core/runtime_inspector.h"
+#include "framework/foundation/core/runtime_gui_hook.h"
 #include "framework/foundation/core/verify.h"
 
 namespace Veskor::Framework {

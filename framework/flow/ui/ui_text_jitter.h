@@ -1,4 +1,4 @@
-// framework/flow/ui/ui_text_jitter.h - a reaction placeholder that does nothing.
+// framework/flow/ui/ui_text_jitter.h - a reaction that does nothing (kept for scenes that carry it).
 //
 // Scenes may carry it; it reacts to no event.
 #pragma once

@@ -20,7 +20,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/reset.h"
-#include "framework/foundation/core/runtime_inspector.h"
+#include "framework/foundation/core/runtime_gui_hook.h"
 #include "framework/foundation/feedback/rumble_config.h"
 
 namespace Veskor::Framework {

@@ -13,7 +13,7 @@
 
 #include "engine/core/component.h"
 #include "framework/foundation/core/optional.h"
-#include "framework/foundation/core/runtime_inspector.h"
+#include "framework/foundation/core/runtime_gui_hook.h"
 #include "framework/foundation/core/verify.h"
 
 namespace Veskor::Framework {

@@ -23,7 +23,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/component.h"
-#include "framework/foundation/core/runtime_inspector.h"
+#include "framework/foundation/core/runtime_gui_hook.h"
 #include "framework/foundation/sound/sound_config.h"
 
 namespace Veskor::Framework {

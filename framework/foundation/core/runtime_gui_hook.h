@@ -1,4 +1,4 @@
-// framework/foundation/core/runtime_inspector.h - the hook of a run-time inspector.
+// framework/foundation/core/runtime_gui_hook.h - IRuntimeInspector, the hook of a run-time inspector.
 //
 // A developer tool that shows live components calls OnRuntimeInspectorGUI on
 // those that implement it, to draw their state; nothing calls it in the
