@@ -8,6 +8,7 @@
 #include "engine/storage/prefs.h"
 #include "game/core/game.h"
 #include "game/core/save_values.h"
+#include "game/progress/tutorial.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void VideoAdController::SetActivation() {
         StoreCount(kCoinVideoCountKey, 0);
     }
     // Without the service (not supported on the device) no button may offer a video.
-    _canShowAds = engine::Advertisement::IsInitialized() && StoredDay() == today &&
+    _canShowAds = engine::Advertisement::IsInitialized() && StoredDay() == today && !Tutorial::isActive &&
                   engine::Prefs::GetInt(kVideoCountKey, 0) < _maxRewardedVideoCount;
 }
 

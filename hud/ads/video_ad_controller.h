@@ -4,9 +4,9 @@
 // The controller checks a request for a placement, shows it, hands the
 // result to a callback, pays 10 coins for a finished rewarded video and keeps
 // the day's video counts in the preferences. At most 25 videos are shown per
-// calendar day. Game creates one when the park scene starts and offers it as
-// Game::AdController(); the HUD's video button and the helper dialog request
-// videos through it.
+// calendar day, and none while the tutorial runs. Game creates one when the
+// park scene starts and offers it as Game::AdController(); the HUD's video
+// button and the helper dialog request videos through it.
 //
 //   VideoAdController* ads = Game::AdController();
 //   if (ads && ads->coinRewardsLeft()) ads->StartAd(Placements::rewardedVideo);   // pays itself

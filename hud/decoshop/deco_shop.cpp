@@ -16,6 +16,7 @@
 #include "game/progress/action_counter.h"
 #include "game/progress/analytics_manager.h"
 #include "game/progress/progress.h"
+#include "game/progress/tutorial.h"
 #include "hud/decoshop/deco_object.h"
 #include "hud/gui/gui_scaling.h"
 #include "hud/hud/hud.h"
@@ -108,6 +109,11 @@ void DecoShop::OnShow(bool _show) {
     if (_show) {
         shop->m_TabBarOffset = 0.0f;
         if (selectedTab >= 0) shop->SelectCategory(selectedTab);
+        // The tutorial's steps name the first animal tab.
+        if (Tutorial::isActive) {
+            newTab = 1;
+            selectedTab = 1;
+        }
         const ParkManager* park = ParkManager::instance;
         for (DecoCategory& category : shop->categories) {
             category.enabled = category.type == AnimalType::none || (park && park->IsAnimalAvailable(category.type));

@@ -8,7 +8,8 @@
 // level; a bought item either becomes an item of the item bar or switches on
 // a decoration of the park (DecoObject), which the camera then shows. The
 // shop counts the items that are new since the last level-up (the HUD's shop
-// badge) and keeps the bought and new flags in the park's save text.
+// badge) and keeps the bought and new flags in the park's save text. While
+// the tutorial runs the shop opens on its second tab (the first animal's).
 //
 //   DecoShop::OnShow(true);                  // the popup is queued (HUD)
 //   DecoShop::Draw(popupProgress);           // in the HUD's GUI pass, under the popup's own elements

@@ -513,10 +513,8 @@ void HUD::DrawHelperButtons() {
     // They open the dialog at once, without the focus protocol.
     const auto helper = [this](const engine::Rect& _rect, const engine::gui::GuiStyle& _style, bool _used,
                                UIHelperReward::RewardType _type) {
-        if (_used) {
-            engine::gui::color = engine::Color::White().WithAlpha(0.5f);
-            engine::gui::Label(_rect, "", _style);
-            engine::gui::color = engine::Color::White();
+        if (Tutorial::isActive || _used) {
+            DrawGreyed(_rect, _style);
         } else if (DrawButton(_rect, "", _style, ButtonType::std)) {
             UIHelperReward::Show(_type);
             helperVisible = true;

@@ -239,6 +239,7 @@ void HUD::Close(ButtonID _button) {
     case PopupType::decoShop:
         DecoShop::OnClose();
         off();
+        Tutorial::OnAction(ActionType::closeShop, AnimalType::none);
         break;
     case PopupType::finish_day:
         off();

@@ -19,6 +19,9 @@
 #include "game/progress/action_counter.h"
 #include "game/progress/tutorial.h"
 #include "game/progress/tutorial_target_marker.h"
+#include "hud/ads/video_ad_controller.h"
+#include "hud/decoshop/deco_shop.h"
+#include "hud/store/ingame_store.h"
 #include "hud/hud/hud.h"
 #include "scenes/park_hud.h"
 #include "scenes/park_tutorial.h"
@@ -212,7 +215,8 @@ TEST_F(TutorialTest, ResumingSkipsMarkedStepsAndAlwaysShowsThePopup) {
     Tutorial::SetState(1, false);
     Game::SetNextState(Game::GameState::start);
     host.RunFrames(2 * kSecond);
-    ASSERT_TRUE(host.RunUntil([] { return HUD::HasNoActivePopup(); }, 3 * kSecond));
+    // The start screen's store button counts as a store screen: wait for the popups alone.
+    ASSERT_TRUE(host.RunUntil([] { return HUD::instance->activPopups.empty(); }, 3 * kSecond));
     Game::SetNextState(Game::GameState::ingame);
     host.RunFrames(2);
     EXPECT_EQ(Tutorial::actState.get(), 1);
@@ -360,6 +364,66 @@ TEST_F(TutorialTest, TheGatesHoldForTheFingerAndTheHud) {
     EXPECT_EQ(bar->activeTab, ItemTab::med);
     EXPECT_EQ(Tutorial::actState.get(), 2);
     EXPECT_EQ(DrawnButton("itembar/tab_std"), nullptr);
+}
+
+TEST_F(TutorialTest, NoVideoStoreOrHelperWhileTheTutorialRunsAndTheShopOpensOnItsTab) {
+    Begin({Step(A::enterBox), Step(A::closeShop), Step(A::giveFood)});
+    HUD::ClosePopup(PopupType::tutor);
+    ASSERT_TRUE(host.RunUntil([this] { return hud->posBtnGroup.IsReady() && HUD::HasNoActivePopup(); }, 3 * kSecond));
+    VideoAdController* ads = Game::AdController();
+    ASSERT_NE(ads, nullptr);
+    DayManager::numDays = 3;
+    Store::IngameStore::numItemsAvailable = 2;
+    const int steps = static_cast<int>(tutorial->states.size());
+
+    enum class Shown { absent, greyed, button };
+    const auto shown = [this](std::string_view _texture) {
+        if (DrawnButton(_texture)) return Shown::button;
+        return Drawn(std::string(_texture)) ? Shown::greyed : Shown::absent;
+    };
+    struct Case {
+        const char* what;
+        int step;            // the tutorial's step; the table's length: finished
+        bool refreshed;      // the video counts looked at again since
+        bool videos;
+        Shown helpers, store;
+        int shopTab;
+    };
+    // The tutor that starts over an open day finds the helpers out and greys them.
+    const Case cases[] = {
+        {"finished", steps, true, true, Shown::button, Shown::button, 0},
+        {"a tutor starts", 0, false, true, Shown::greyed, Shown::greyed, 1},
+        {"the tutor runs", 0, true, false, Shown::absent, Shown::greyed, 1},
+        {"finished again", steps, true, true, Shown::button, Shown::button, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tutorial::SetState(c.step, false);
+        if (c.refreshed) ads->SetActivation();
+        EXPECT_EQ(ads->isActive(), c.videos);
+        HUD::ClosePopup(PopupType::tutor);   // the step's text
+        ASSERT_TRUE(host.RunUntil([this] { return hud->activPopups.empty(); }, 3 * kSecond));
+        host.RunFrames(2);
+        EXPECT_EQ(shown(kHudHelperCareButton), c.helpers);
+        EXPECT_EQ(shown(kHudHelperCleanButton), c.helpers);
+        EXPECT_EQ(shown("hud/btn_store"), c.store);
+        DecoShop::OnShow(true);
+        EXPECT_EQ(DecoShop::selectedTab.get(), c.shopTab);
+        DecoShop::OnShow(false);
+    }
+
+    // The shop's closing is a step of its own; a video asked for meanwhile is refused.
+    Tutorial::SetState(1, false);
+    HUD::ClosePopup(PopupType::tutor);
+    ASSERT_TRUE(host.RunUntil([this] { return hud->activPopups.empty(); }, 3 * kSecond));
+    const int coins = Store::IngameStore::coins;
+    ads->StartAd(Placements::rewardedVideo);
+    host.RunSeconds(2.0f);
+    EXPECT_EQ(Store::IngameStore::coins.get(), coins);
+    HUD::ShowPopup(PopupType::decoShop);
+    ASSERT_TRUE(host.RunUntil([] { return HUD::instance->activPopups.front()->pos.IsReady(); }, 3 * kSecond));
+    HUD::ClosePopup(HUD::ButtonID::close);
+    EXPECT_EQ(Tutorial::actState.get(), 2);
 }
 
 TEST_F(TutorialTest, TheDayWaitsForTheTutorialAndEndsOnlyWhereItAllows) {
