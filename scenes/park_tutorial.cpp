@@ -8,11 +8,13 @@
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/image/texture.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/particle_system.h"
 #include "game/park/coin_drop.h"
 #include "game/park/drop_zone.h"
 #include "game/park/drop_zone_manager.h"
+#include "game/park/gift.h"
 #include "game/park/park_manager.h"
 #include "game/park/season_manager.h"
 #include "game/progress/tutorial_target_marker.h"
@@ -182,6 +184,31 @@ void BuildDailyCoins(ParkManager& _park) {
     _park.m_CoinDrop = drop;
 }
 
+// Beside the path, left of the coins: in sight from the park's overview.
+constexpr glm::vec3 kGiftPlace{-9.0f, 0.0f, -6.0f};
+
+// The seasonal gift at the calendar defaults: its two looks, its sparkles
+// (the first particle system below it) and the burst as it opens.
+void BuildGift() {
+    engine::Object* o = engine::CreateObject(std::string(kGiftName));
+    o->GetTransform().localPosition = kGiftPlace;
+    auto* collider = o->AddComponent<engine::BoxCollider>();
+    collider->center = {0.0f, 0.6f, 0.0f};
+    collider->size = {1.2f, 1.2f, 1.2f};
+    auto* sparkles = engine::CreateObject("Sparkles", &o->GetTransform())->AddComponent<engine::ParticleSystem>();
+    sparkles->rateOverTime = 5.0f;
+    engine::Object* normal = engine::CreateObject("GiftClosed", &o->GetTransform());
+    engine::Object* opened = engine::CreateObject("GiftOpen", &o->GetTransform());
+    auto* burst = engine::CreateObject("OpenBurst", &o->GetTransform())->AddComponent<engine::ParticleSystem>();
+    burst->playOnAwake = false;
+    burst->loop = false;
+    burst->duration = 1.0f;
+    auto* gift = o->AddComponent<Gift>();
+    gift->modelNormal = normal;
+    gift->modelCollected = opened;
+    gift->m_OpenParticleEffect = {burst};
+}
+
 void BuildSceneMarkers() {
     engine::CreateObject("SeasonManager")->AddComponent<SeasonManager>();
     engine::CreateObject("DropZones")->AddComponent<DropZoneManager>();
@@ -198,5 +225,6 @@ void BuildSceneMarkers() {
 
 void BuildParkCollectables(ParkManager& _park) {
     BuildDailyCoins(_park);
+    BuildGift();
     BuildSceneMarkers();
 }
