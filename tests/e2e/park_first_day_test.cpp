@@ -37,14 +37,6 @@ protected:
         runs.screenHeight = 1080;
     }
 
-    void OnStartScreen() {
-        ASSERT_TRUE(host.RunUntil([] { return Game::state == Game::GameState::start; }, 60 * kSecond));
-        park = ParkManager::instance;
-        bar = Inventory::instance;
-        interaction = BoxInteraction::instance;
-        ASSERT_TRUE(park && bar && interaction);
-    }
-
     // Waits out the step's delay and reads what comes up: the tutor's text
     // and any level reached are closed with their OK button.
     void ReadTexts() {

@@ -90,6 +90,8 @@ TEST_F(ParkShopsRestartTest, ADecorationBoughtInTheShopIsPlacedByTheItemBarAndKe
         OnStartScreen();
         TapButton(kHudPlayButton);
         ASSERT_EQ(Game::state.get(), Game::GameState::ingame);
+        // This player skips the tutorial, whose steps grey the shop button.
+        EndTutorial();
         Store::IngameStore::AddCoins(200);
         const int coins = Store::IngameStore::coins;
         ASSERT_FALSE(Inventory::GetItemData(kBowl)->available);
