@@ -205,6 +205,7 @@ HUD* BuildHud(engine::Object& _gameObject) {
     hud->styleLevel = Text(76.0f, 76.0f, {10, 0, 10, 0}, "editor_bold", 40, TextAnchor::MiddleCenter);
     hud->styleLevel.normal.background = "hud/xp_star";
     hud->styleMoney = Text(220.0f, 40.0f, {140, 0, 48, 0}, "editor_counter", 34, TextAnchor::MiddleLeft);
+    hud->styleBtnVideo = ButtonStyle(kHudVideoButton, 140.0f, 56.0f, {20, 0, 6, 0});
 
     hud->styleTimeBG = Style("hud/clock_bg", 280.0f, 110.0f);
     hud->styleDay = Text(220.0f, 36.0f, {0, 0, 70, 0}, "editor_bold", 30, TextAnchor::MiddleCenter);
@@ -222,7 +223,8 @@ HUD* BuildHud(engine::Object& _gameObject) {
     badge.normal.background = "hud/badge";
     hud->styleAchievementsMarker = hud->styleShopMarker = hud->styleStoreMarker = badge;
     hud->styleBtnMap = ButtonStyle(kHudMapButton, 110.0f, 110.0f, {0, 12, 0, 12});
-    hud->styleBtnHelperCare = ButtonStyle("hud/btn_helper_care", 90.0f, 90.0f, {0, 140, 0, 22});
+    hud->styleBtnHelperCare = ButtonStyle(kHudHelperCareButton, 90.0f, 90.0f, {0, 140, 0, 22});
+    hud->styleBtnHelperClean = ButtonStyle(kHudHelperCleanButton, 90.0f, 90.0f, {0, 140, 0, 100});
     hud->styleBtnTutor = ButtonStyle("hud/btn_tutor", 90.0f, 90.0f, {12, 0, 0, 12});
     hud->styleBtnTruck = ButtonStyle("hud/btn_truck", 130.0f, 90.0f, {12, 0, 130, 0});
     hud->styleBtnZoo = ButtonStyle("hud/btn_zoo", 130.0f, 90.0f, {12, 0, 232, 0});

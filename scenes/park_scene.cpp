@@ -24,6 +24,7 @@
 #include "scenes/park_hud.h"
 #include "scenes/park_interaction.h"
 #include "scenes/shell_services.h"
+#include "scenes/shop_screens.h"
 #include "scenes/store_object.h"
 #include "shell/crosspromo/crosspromo_wrapper.h"
 #include "engine/gui/font.h"
@@ -36,7 +37,8 @@
 namespace {
 
 // Block ids of the park's save text: stable across versions. The item bar
-// (2), the tutorial (5) and the decoration shop (7) have theirs reserved.
+// (2) and the tutorial (5) have theirs reserved; the decoration shop's (7)
+// is set with it (scenes/deco_shop.cpp).
 constexpr int kParkManagerSaveId = 1;
 constexpr int kDayManagerSaveId = 3;
 constexpr int kProgressSaveId = 4;
@@ -189,6 +191,9 @@ void BuildParkScene() {
     counter->adoptionGold = BuildAdoptionGold();
     counter->soundAchievement = engine::LoadAudioClip("achievement_new", 1.0f);
     StyleAchievementsWindow(*counter);
+
+    // The decoration shop with the park's decorations, the store screen and the helper dialog.
+    BuildShops();
 
     engine::Object* saveObject = engine::CreateObject("Savegame");
     saveObject->AddComponent<Savegame>();

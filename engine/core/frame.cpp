@@ -250,9 +250,10 @@ void StopWaits() {
 void StepFrame(float deltaTime) {
     FrameState& f = F();
     // 1. input has been handed over by the host; time advances; this frame's
-    //    input, finished web requests and permission answers become current
+    //    input, finished web requests, permission answers and video results
+    //    become current
     Time::Advance(deltaTime);
-    RunHooks(FrameHook::Input, FrameHook::Permissions);
+    RunHooks(FrameHook::Input, FrameHook::Advertisements);
     // 2. scene loads requested in the previous frame
     detail::ProcessSceneRequests();
     // 3. Start

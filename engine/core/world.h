@@ -2,7 +2,7 @@
 //
 // One frame (StepFrame), in this order:
 //   1. the host has handed over input; time advances by the step; the input,
-//      web-request and permission hooks run (FrameHook, in its order)
+//      web-request, permission and advertisement hooks run (FrameHook, in its order)
 //   2. scene loads requested in the previous frame take effect
 //   3. Start for components that have not started
 //   4. (gesture recognisers are components with an early execution order)
@@ -131,6 +131,7 @@ enum class FrameHook {
     Input,          // step 1: the input the host handed over becomes this frame's
     WebRequests,    // step 1: transfers are polled; finished requests complete
     Permissions,    // step 1: answers to permissions asked before this frame arrive
+    Advertisements, // step 1: videos whose time is up report their results
     GuiBegin,       // step 8: the display list opens, empty
     Canvases,       // step 8: the retained UI is recorded, under the controls
     GuiEnd,         // step 8: after OnGUI, the display list closes

@@ -15,13 +15,24 @@ std::vector<AnalyticsEvent>& Sent() {
     return events;
 }
 
+std::vector<std::string>& Visits() {
+    static std::vector<std::string> screens;
+    static const bool registered = (RegisterReset([] { screens.clear(); }), true);
+    (void)registered;
+    return screens;
+}
+
 } // namespace
 
 void Analytics::CustomEvent(std::string name, std::map<std::string, AnalyticsValue> data) {
     Sent().push_back({std::move(name), std::move(data)});
 }
 
+void Analytics::ScreenVisit(std::string screen) { Visits().push_back(std::move(screen)); }
+
 const std::vector<AnalyticsEvent>& Analytics::Events() { return Sent(); }
+
+const std::vector<std::string>& Analytics::ScreenVisits() { return Visits(); }
 
 int Analytics::Count(std::string_view name) {
     const auto& events = Sent();

@@ -61,6 +61,7 @@ struct GuiStyle {
     GuiStyleState hover;
     GuiStyleState active;
     GuiStyleState on;
+    GuiStyleState focused;             // no control draws it; code that shows a focused look reads it
 
     // spacing and size
     RectOffset margin;                 // space around the control, for code that lays out by hand

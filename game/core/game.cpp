@@ -10,11 +10,13 @@
 #include "game/core/savegame.h"
 #include "game/progress/action_counter.h"
 #include "game/interaction/cam_control.h"
+#include "hud/ads/video_ad_controller.h"
 #include "hud/gui/flying_money.h"
 #include "hud/gui/gui_scaling.h"
 #include "hud/gui/screen_overlay.h"
 #include "hud/hud/hud.h"
 #include "hud/store/ingame_store.h"
+#include "hud/store/ingame_store_ui.h"
 #include "shell/focus/focus_manager.h"
 #include "shell/crosspromo/crosspromo_wrapper.h"
 #include "shell/fonts/font_manager.h"
@@ -35,6 +37,8 @@ void Game::Awake() {
     Store::IngameStore::LocaCallback(&LocaManager::GetString);
     state = GameState::undef;
     nextState = GameState::start;
+    adController = std::make_shared<VideoAdController>();
+    adController->Init();
     OnlineDebug::Log("AppStart - Google");
     OnlineDebug::Log("Application Version : " + engine::Application::Version());
 }
@@ -84,7 +88,15 @@ void Game::OnDestroy() {
 
 // --- state ----------------------------------------------------------------------
 
-void Game::SetNextState(GameState _state) { nextState = _state; }
+void Game::SetNextState(GameState _state) {
+    nextState = _state;
+    if (_state == GameState::ingame) Store::IngameStoreUI::ShowStartButton(false);
+}
+
+VideoAdController* Game::AdController() {
+    const Game* game = instance;
+    return game ? game->adController.get() : nullptr;
+}
 
 // --- coins ----------------------------------------------------------------------
 

@@ -7,8 +7,8 @@
 // the HUD hears of every change. It saves when the application pauses during
 // play, plays the interface sounds by SoundType from its sound table, creates particle effects
 // from templates by name, routes coin changes to the store's wallet
-// (AddCoins), gives the store its text lookup and converts world
-// positions to GUI positions.
+// (AddCoins), gives the store its text lookup, converts world positions to
+// GUI positions and owns the rewarded videos' controller (AdController).
 //
 //   Game::SetNextState(Game::GameState::ingame);    // the play button
 //   if (Game::state == Game::GameState::ingame) ...
@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@
 class CrossPromoWrapper;
 class FlyingMoney;
 class ScreenOverlay;
+class VideoAdController;
 
 class Game : public engine::Component {
 public:
@@ -74,13 +76,18 @@ public:
     // Usage-statistics events; when the scene leaves it empty, the one on this object.
     engine::Ref<::AnalyticsManager> AnalyticsManager;
 
+    // Rewarded videos; created and initialised when the Game is created.
+    std::shared_ptr<VideoAdController> adController;
+    [[nodiscard]] static VideoAdController* AdController();   // null without a Game
+
     // start-up overlay: the ScreenOverlay on this object fades out after a delay
     engine::Ref<ScreenOverlay> screenOverlay;   // fetched when created
     bool clearOverlay = false;      // true while the delay runs
     float overlayCounter = 0.0f;    // seconds left
 
     // state
-    // Takes effect in the next Update; of several requests in a frame the last wins.
+    // Takes effect in the next Update; of several requests in a frame the
+    // last wins. A request for ingame hides the store screen's start button.
     static void SetNextState(GameState _state);
 
     // coins: the park's single road for coin changes (negative amounts too):

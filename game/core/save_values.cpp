@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <system_error>
 
 namespace {
@@ -99,4 +100,41 @@ float ReadFloat(std::string_view _text) {
 bool ReadBool(std::string_view _text) {
     if (const auto value = ParseBool(_text)) return *value;
     throw SaveFormatError("not True or False: " + Quoted(_text));
+}
+
+std::string FormatDateTime(std::chrono::sys_seconds _time) {
+    const std::chrono::sys_days day = std::chrono::floor<std::chrono::days>(_time);
+    const std::chrono::year_month_day date{day};
+    const std::chrono::hh_mm_ss clock{_time - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
+    return text;
+}
+
+std::optional<std::chrono::sys_seconds> ParseDateTime(std::string_view _text) {
+    constexpr std::string_view shape = "dddd-dd-dd dd:dd:dd";
+    if (_text.size() != shape.size()) return std::nullopt;
+    for (size_t i = 0; i < shape.size(); ++i) {
+        const bool digit = _text[i] >= '0' && _text[i] <= '9';
+        if (shape[i] == 'd' ? !digit : _text[i] != shape[i]) return std::nullopt;
+    }
+    const auto number = [&](size_t _at, size_t _length) {
+        int value = 0;
+        for (size_t i = _at; i < _at + _length; ++i) value = value * 10 + (_text[i] - '0');
+        return value;
+    };
+    const std::chrono::year_month_day date{std::chrono::year{number(0, 4)},
+                                           std::chrono::month{static_cast<unsigned>(number(5, 2))},
+                                           std::chrono::day{static_cast<unsigned>(number(8, 2))}};
+    const int hours = number(11, 2);
+    const int minutes = number(14, 2);
+    const int seconds = number(17, 2);
+    if (date.year() < std::chrono::year{1} || !date.ok() || hours > 23 || minutes > 59 || seconds > 59) {
+        return std::nullopt;
+    }
+    return std::chrono::sys_days{date} + std::chrono::hours{hours} + std::chrono::minutes{minutes} +
+           std::chrono::seconds{seconds};
 }

@@ -12,8 +12,10 @@
 //   dayTime = ReadFloat(fields[0]);             // throws SaveFormatError on "1,5" or "abc"
 //   rare = ReadBool(fields[10]);                // "True" / "false" / ...
 //   auto fields = SplitFields("12|3", '|');     // {"12", "3"}
+//   std::string day = FormatDateTime(sys_days{2026y / November / 1});   // "2026-11-01 00:00:00"
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -56,3 +58,10 @@ public:
 [[nodiscard]] int ReadInt(std::string_view _text);
 [[nodiscard]] float ReadFloat(std::string_view _text);
 [[nodiscard]] bool ReadBool(std::string_view _text);
+
+// --- dates and times ----------------------------------------------------------------
+
+// A calendar date and time, without a time zone, as "yyyy-MM-dd HH:mm:ss".
+[[nodiscard]] std::string FormatDateTime(std::chrono::sys_seconds _time);
+// Exactly that form with a real date from year 1 to 9999; nothing otherwise.
+[[nodiscard]] std::optional<std::chrono::sys_seconds> ParseDateTime(std::string_view _text);

@@ -15,6 +15,7 @@
 #include "game/park/animal_house.h"
 #include "game/park/park_manager.h"
 #include "game/progress/action_counter.h"
+#include "hud/ads/ui_helper_reward.h"
 #include "hud/hud/hud.h"
 #include "shell/focus/focus_manager.h"
 #include "shell/loca/loca_manager.h"
@@ -125,6 +126,7 @@ void DayManager::StartNewDay() {
     if (ActionCounter* counter = ActionCounter::instance) counter->OnAction(ActionType::startNewDay);
     FocusManager::ReleaseFocus(nullptr);
     FocusManager::Lock(false);
+    UIHelperReward::RefreshHelper();
 }
 
 // --- the animal events' countdown -----------------------------------------------------
@@ -168,6 +170,8 @@ void DayManager::SetSaveData(int _version, const std::string& _in) {
             readyToFinish = fields[4].starts_with("1");
             if (park) park->rareUnlocked = fields.size() > 5 && fields[5].starts_with("1");
             UpdateLabel();
+            // The helpers were refreshed for day 0 when they were created.
+            UIHelperReward::RefreshHelper();
             return;
         }
         engine::Log::Warning("DayManager: " + bad + " out of range in the saved block; the days start anew");

@@ -14,6 +14,7 @@
 #include "game/park/day_manager.h"
 #include "game/progress/analytics_manager.h"
 #include "game/progress/progress.h"
+#include "hud/ads/video_ad_controller.h"
 #include "hud/gui/gui_scaling.h"
 #include "hud/store/ingame_store.h"
 #include "shell/crosspromo/crosspromo.h"
@@ -149,6 +150,9 @@ void ActionCounter::OnAction(ActionType _action, AnimalType _type, float _factor
     CheckAchievements(true);
     if (IsCare(_action)) {
         if (DayManager* day = DayManager::instance) day->OnRelevantAction();
+    }
+    if (_action == ActionType::finishedDay) {
+        if (VideoAdController* ads = Game::AdController()) ads->SetActivation();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/save_values.h"
 #include "game/core/savegame.h"
 #include "game/progress/action_counter.h"
+#include "hud/decoshop/deco_shop.h"
 #include "hud/gui/flying_xp.h"
 #include "hud/hud/hud.h"
 #include "hud/store/ingame_store.h"
@@ -39,7 +40,9 @@ void Progress::AddXP(int _xp) {
         level = level + 1;
         if (IsMilestone(level + 1)) {
             if (ActionCounter* counter = ActionCounter::instance) counter->SetLevel(level);
+            DecoShop::UpdateNew();
         }
+        HUD::SetNewsItemIcons(DecoShop::GetNewItemsForLevel(level));
         HUD::ShowPopup(PopupType::levelup);
     }
     UpdateVisibleXp();

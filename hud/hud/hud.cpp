@@ -20,8 +20,12 @@
 #include "game/park/park_manager.h"
 #include "game/progress/action_counter.h"
 #include "game/progress/progress.h"
+#include "hud/ads/ui_helper_reward.h"
+#include "hud/ads/video_ad_controller.h"
+#include "hud/decoshop/deco_shop.h"
 #include "hud/gui/gui_scaling.h"
 #include "hud/store/ingame_store.h"
+#include "hud/store/ingame_store_ui.h"
 #include "shell/crosspromo/crosspromo.h"
 #include "shell/crosspromo/crosspromo_wrapper.h"
 #include "shell/focus/focus_manager.h"
@@ -187,6 +191,7 @@ void HUD::OnGameStateChanged(Game::GameState _state) {
     if (start && hud->startLogoCounter <= 0.0f) {
         OptionsMenu::SetState(OptionsMenu::State::start);
         CrossPromoWrapper::Show(true);
+        Store::IngameStoreUI::ShowStartButton(true);
     }
     const bool play = _state == Game::GameState::ingame;
     for (UIpos* group : {&hud->posBtnMap, &hud->posBtnHelper, &hud->posBtnGroup, &hud->posProgress, &hud->posTime,
@@ -258,8 +263,11 @@ void HUD::Update() {
     UpdateMusic();
     if (startLogoCounter > 0.0f) {
         startLogoCounter -= engine::Time::DeltaTime();
-        if (startLogoCounter <= 0.0f) {
+        // The start screen's controls; a game taken into play before the logo
+        // ran out (there is no play button until then) shows none of them.
+        if (startLogoCounter <= 0.0f && state == Game::GameState::start) {
             CrossPromoWrapper::Show(true);
+            Store::IngameStoreUI::ShowStartButton(true);
             OptionsMenu::SetState(OptionsMenu::State::start);
         }
         return;
@@ -273,8 +281,11 @@ void HUD::Update() {
 
 void HUD::OnBackKey() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    // Locked: the store screen or the wall is open and takes the key itself.
-    if (FocusManager::IsLocked()) return;
+    // Locked: the store screen closes; the wall takes the key itself.
+    if (FocusManager::IsLocked()) {
+        if (storeVisible) Store::IngameStoreUI::Close();
+        return;
+    }
     if (IsPopupActive()) {
         if (Game* game = Game::instance) game->PlaySound(SoundType::btnClose);
         ClosePopup(ButtonID::close);
@@ -376,6 +387,10 @@ void HUD::Act(ButtonID _button) {
         if (DayManager* day = DayManager::instance) day->FinishDay();
         break;
     case ButtonID::map: ShowPopup(PopupType::map); break;
+    case ButtonID::store: Store::IngameStoreUI::Show(); break;
+    case ButtonID::video:
+        if (VideoAdController* ads = Game::AdController()) ads->StartAd(Placements::rewardedVideo);
+        break;
     default: break;
     }
 }
@@ -415,6 +430,7 @@ void HUD::OnGUI() {
     }
     DrawExperienceBar();
     DrawMapButton();
+    DrawHelperButtons();
     DrawButtonGroup();
     DrawFinger();
     if (posLogo.IsVisible()) engine::gui::DrawTexture(posLogo.rectCurrent, styleLogo.normal.background);
@@ -457,11 +473,44 @@ void HUD::DrawExperienceBar() {
     engine::gui::Label(rectMoney, FormatInt(Store::IngameStore::coins), styleMoney);
     engine::gui::Label(rectLevel, FormatInt(Progress::level + 1), styleLevel);
     engine::gui::EndGroup();
+
+    const VideoAdController* ads = Game::AdController();
+    if (!ParkManager::actAnimalBox() && ads && ads->coinRewardsLeft() && posProgress.IsReady()) {
+        const engine::Rect video{group.x + static_cast<float>(styleBtnVideo.margin.left),
+                                 group.y + group.height + static_cast<float>(styleBtnVideo.margin.top),
+                                 styleBtnVideo.fixedWidth, styleBtnVideo.fixedHeight};
+        if (engine::gui::Button(video, "", styleBtnVideo)) Press(ButtonID::video);
+    }
 }
 
 void HUD::DrawMapButton() {
     if (!posBtnMap.IsVisible()) return;
     if (DrawButton(posBtnMap.rectCurrent, "", styleBtnMap, ButtonType::std)) Press(ButtonID::map);
+}
+
+void HUD::DrawHelperButtons() {
+    const VideoAdController* ads = Game::AdController();
+    if (!posBtnHelper.IsVisible() || DayManager::numDays <= 2 || ParkManager::actAnimalBox() || !ads ||
+        !ads->isActive()) {
+        return;
+    }
+    const engine::Rect care = posBtnHelper.rectCurrent;
+    rectBtnHelperClean = {care.x, care.y - static_cast<float>(styleBtnHelperClean.margin.bottom),
+                          styleBtnHelperClean.fixedWidth, styleBtnHelperClean.fixedHeight};
+    // They open the dialog at once, without the focus protocol.
+    const auto helper = [this](const engine::Rect& _rect, const engine::gui::GuiStyle& _style, bool _used,
+                               UIHelperReward::RewardType _type) {
+        if (_used) {
+            engine::gui::color = engine::Color::White().WithAlpha(0.5f);
+            engine::gui::Label(_rect, "", _style);
+            engine::gui::color = engine::Color::White();
+        } else if (DrawButton(_rect, "", _style, ButtonType::std)) {
+            UIHelperReward::Show(_type);
+            helperVisible = true;
+        }
+    };
+    helper(care, styleBtnHelperCare, UIHelperReward::caringUsed, UIHelperReward::RewardType::care);
+    helper(rectBtnHelperClean, styleBtnHelperClean, UIHelperReward::cleaningUsed, UIHelperReward::RewardType::clean);
 }
 
 void HUD::DrawButtonGroup() {
@@ -475,6 +524,7 @@ void HUD::DrawButtonGroup() {
         engine::gui::Label(rectAchievementsMarker, FormatInt(ActionCounter::numNew), styleAchievementsMarker);
     }
     if (DrawButton(rectBtnShop, "", styleBtnShop, type)) Press(ButtonID::shop);
+    if (DecoShop::numNew > 0) engine::gui::Label(rectShopMarker, FormatInt(DecoShop::numNew), styleShopMarker);
     if (const int available = Store::IngameStore::numItemsAvailable; available > 0) {
         if (DrawButton(rectBtnStore, "", styleBtnStore, type)) Press(ButtonID::store);
         engine::gui::Label(rectStoreMarker, FormatInt(available), styleStoreMarker);

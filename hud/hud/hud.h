@@ -1,6 +1,7 @@
 // hud/hud/hud.h - the park's overlay: the start screen with its logo and play
 // button, the sliding control groups of play (experience bar with coins and
-// level, map button, button group, day clock, tutorial finger), the back key,
+// level and the video button, map button, the helper buttons, button group,
+// day clock, tutorial finger), the back key,
 // the start-screen music, and the popup queue for the park's events.
 //
 // It draws in every GUI pass on the virtual screen of GuiScaling. Its buttons
@@ -73,6 +74,7 @@ public:
     engine::TextureRef texProgressBar;         // the fill; its size is the full bar
     engine::gui::GuiStyle styleLevel;
     engine::gui::GuiStyle styleMoney;
+    engine::gui::GuiStyle styleBtnVideo;       // below the bar: its margins from the bar's lower left
 
     // day clock group
     engine::gui::GuiStyle styleTimeBG;
@@ -92,6 +94,7 @@ public:
     engine::gui::GuiStyle styleBtnAchievements;
     engine::gui::GuiStyle styleAchievementsMarker;
     engine::gui::GuiStyle styleBtnHelperCare;  // places the helper group
+    engine::gui::GuiStyle styleBtnHelperClean; // above the care button by its bottom margin
     engine::gui::GuiStyle styleBtnTutor;       // places the tutor group
     engine::gui::GuiStyle styleBtnTruck;       // its normal background follows the vehicle
     engine::gui::GuiStyle styleBtnZoo;         // its backgrounds follow the request's picture
@@ -112,6 +115,7 @@ public:
     engine::Rect rectBtnBack, rectBtnStore, rectStoreMarker, rectBtnShop, rectShopMarker;
     engine::Rect rectBtnAchievements, rectAchievementsMarker, rectBtnTruck, rectBtnZoo;
     engine::Rect rectTimeBG, rectDay, rectBtnFinishDay;
+    engine::Rect rectBtnHelperClean;           // where the clean button was drawn last
     float timeFinger = 0.0f;                   // the finger's angle
     float startLogoCounter = 0.0f;             // seconds of logo left
     float musicCounter = 0.0f;                 // 0..1, the music's volume ramp
@@ -192,6 +196,7 @@ private:
     void DrawStartLogo();
     void DrawExperienceBar();
     void DrawMapButton();
+    void DrawHelperButtons();
     void DrawButtonGroup();
     void DrawFinger();
     void DrawDayClock();

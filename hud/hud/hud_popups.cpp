@@ -15,6 +15,7 @@
 #include "game/park/park_manager.h"
 #include "game/progress/action_counter.h"
 #include "game/progress/progress.h"
+#include "hud/decoshop/deco_shop.h"
 #include "hud/gui/gui_scaling.h"
 #include "hud/hud/hud.h"
 #include "hud/store/ingame_store.h"
@@ -132,6 +133,8 @@ void HUD::Queue(PopupType _type, const std::vector<std::string>& _strings) {
         record->showFunction = [](bool _show) {
             if (ActionCounter* counter = ActionCounter::instance) counter->OnShow(_show);
         };
+    } else if (_type == PopupType::decoShop) {
+        record->showFunction = &DecoShop::OnShow;
     }
     if (record->showFunction) record->showFunction(true);
     record->strings = _strings;
@@ -174,7 +177,7 @@ bool HUD::IsPopupActive() {
 
 bool HUD::HasNoActivePopup() {
     const HUD* hud = instance;
-    return !hud || hud->activPopups.empty();
+    return (!hud || hud->activPopups.empty()) && !Store::IngameStore::IsStoreActive();
 }
 
 PopupType HUD::GetActivePopup() {
@@ -225,6 +228,10 @@ void HUD::Close(ButtonID _button) {
     case PopupType::adoption:
         if (park && _button == ButtonID::no) park->OnRequestAccepted(false);
         if (park && _button == ButtonID::yes) park->OnRequestAccepted(true);
+        off();
+        break;
+    case PopupType::decoShop:
+        DecoShop::OnClose();
         off();
         break;
     case PopupType::finish_day:
@@ -279,6 +286,7 @@ void HUD::DrawPopup() {
     if (head.type == PopupType::achievements) {
         if (ActionCounter* counter = ActionCounter::instance) counter->Draw(head.pos.GetProgress());
     }
+    if (head.type == PopupType::decoShop) DecoShop::Draw(head.pos.GetProgress());
     engine::gui::BeginGroup(head.pos.rectCurrent);
     const auto button = [this, &head](size_t _index, ButtonID _id) { PopupButton(head, _index, _id); };
     const AnimalData* catalogue = AnimalData::instance;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -10,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/storage/prefs.h"
 #include "game/core/save_values.h"
+#include "hud/store/ingame_store_ui.h"
 
 namespace Store {
 namespace {
@@ -19,43 +19,6 @@ using std::chrono::sys_seconds;
 
 // The earliest date the stored form can hold: 0001-01-01 00:00:00.
 constexpr sys_seconds kEarliestDate{sys_days{std::chrono::year{1} / std::chrono::January / 1}};
-
-std::string FormatDate(sys_seconds _time) {
-    const sys_days day = std::chrono::floor<std::chrono::days>(_time);
-    const std::chrono::year_month_day date{day};
-    const std::chrono::hh_mm_ss clock{_time - day};
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                  static_cast<int>(clock.seconds().count()));
-    return text;
-}
-
-// Exactly "yyyy-MM-dd HH:mm:ss" with a real calendar date from year 1 on.
-std::optional<sys_seconds> ParseDate(std::string_view _text) {
-    constexpr std::string_view shape = "dddd-dd-dd dd:dd:dd";
-    if (_text.size() != shape.size()) return std::nullopt;
-    for (size_t i = 0; i < shape.size(); ++i) {
-        const bool digit = _text[i] >= '0' && _text[i] <= '9';
-        if (shape[i] == 'd' ? !digit : _text[i] != shape[i]) return std::nullopt;
-    }
-    const auto number = [&](size_t _at, size_t _length) {
-        int value = 0;
-        for (size_t i = _at; i < _at + _length; ++i) value = value * 10 + (_text[i] - '0');
-        return value;
-    };
-    const std::chrono::year_month_day date{std::chrono::year{number(0, 4)},
-                                           std::chrono::month{static_cast<unsigned>(number(5, 2))},
-                                           std::chrono::day{static_cast<unsigned>(number(8, 2))}};
-    const int hours = number(11, 2);
-    const int minutes = number(14, 2);
-    const int seconds = number(17, 2);
-    if (date.year() < std::chrono::year{1} || !date.ok() || hours > 23 || minutes > 59 || seconds > 59) {
-        return std::nullopt;
-    }
-    return sys_days{date} + std::chrono::hours{hours} + std::chrono::minutes{minutes} + std::chrono::seconds{seconds};
-}
 
 std::vector<std::string_view> SplitFields(std::string_view _text) {
     std::vector<std::string_view> parts;
@@ -135,6 +98,7 @@ bool IngameStore::AddCoins(int _value) {
     const long long held = coins;
     if (value < 0 && -value > held) return false;
     coins = static_cast<int>(std::clamp(held + value, 0LL, static_cast<long long>(INT_MAX)));
+    IngameStoreUI::UpdateCoins();
     if (IngameStore* store = instance) store->Save();
     return true;
 }
@@ -160,6 +124,8 @@ bool IngameStore::OnBuy(const std::string& _id, bool _payWithCoins) {
     }
     return _payWithCoins && store->BuyPerCoins(*item);
 }
+
+bool IngameStore::IsStoreActive() { return IngameStoreUI::IsStoreActive(); }
 
 bool IngameStore::IsPurchased(std::string_view _id) {
     IngameStore* store = instance;
@@ -219,10 +185,17 @@ int IngameStore::CountNewItems(bool /*_updateDisplay*/) {
         if (item.state == IapState::available) ++available;
     }
     numItemsAvailable = available;
+    IngameStoreUI::SetNumNewItems(available);
     return available;
 }
 
 StoreList IngameStore::UpdateBundles(std::string_view _sortID, bool _freshBought) {
+    StoreList list = SortedList(_sortID, _freshBought);
+    IngameStoreUI::ShowList(list);
+    return list;
+}
+
+StoreList IngameStore::SortedList(std::string_view _sortID, bool _freshBought) const {
     const auto entry = [](const IapItem* _item) {
         return StoreListEntry{_item->id, _item->icon, _item->title, _item->IsOwned()};
     };
@@ -281,7 +254,10 @@ bool IngameStore::BuyPerCoins(IapItem& _item) {
         engine::Log::Warning("IngameStore: " + _item.id + " has no coin price");
         return false;
     }
-    if (coins < _item.coins) return false;
+    if (coins < _item.coins) {
+        IngameStoreUI::ShowNoCoinsWindow();
+        return false;
+    }
 
     _item.amount = 1;
     if (const IngameStorePurchaseDelegate bought = buyWithCoinsCallback; bought) bought(_item.id);
@@ -350,6 +326,7 @@ void IngameStore::Load() {
         }
     }
     CountNewItems(false);
+    IngameStoreUI::UpdateCoins();
 }
 
 int IngameStore::ParseSaveData(const std::string& _data, int _offset) {
@@ -369,11 +346,11 @@ int IngameStore::ParseSaveData(const std::string& _data, int _offset) {
 void IngameStore::LoadFirstStart() {
     if (!engine::Prefs::HasKey(kFirstStartKey)) {
         timeFirstStart = kEarliestDate;
-        engine::Prefs::SetString(kFirstStartKey, FormatDate(kEarliestDate));
+        engine::Prefs::SetString(kFirstStartKey, FormatDateTime(kEarliestDate));
         return;
     }
     const std::string text = StoredText(kFirstStartKey);
-    if (const std::optional<sys_seconds> date = ParseDate(text)) {
+    if (const std::optional<sys_seconds> date = ParseDateTime(text)) {
         timeFirstStart = *date;
     } else {
         // Nothing else reads the date: the wallet still loads, and the text stays.

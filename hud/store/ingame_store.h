@@ -108,12 +108,15 @@ public:
     // (every owned item with _all), in catalogue order.
     static void NotifyIAPs(bool _all);
 
+    // Whether the store screen shows its start button or its panel.
+    [[nodiscard]] static bool IsStoreActive();
+
     // catalogue state
     // Premium items become owned; counts the available ones into numItemsAvailable.
     int CountNewItems(bool _updateDisplay);
-    // The store screen's list: with no _sortID (or just bought) what is for
-    // sale first, then what is owned; with a _sortID that item first, then
-    // the bundles holding it, the other items for sale and what is owned.
+    // Rebuilds the store screen's list: with no _sortID (or just bought) what
+    // is for sale first, then what is owned; with a _sortID that item first,
+    // then the bundles holding it, the other items for sale and what is owned.
     StoreList UpdateBundles(std::string_view _sortID, bool _freshBought);
     // Pays the item's price and makes it (and a bundle's contents) owned;
     // false when the wallet is short or the item has no coin price.
@@ -133,6 +136,7 @@ public:
     void OnDestroy() override;
 
 private:
+    [[nodiscard]] StoreList SortedList(std::string_view _sortID, bool _freshBought) const;
     void ApplyLocaCallback();
     void LoadFirstStart();
     void KeepDamagedWallet(const std::string& _text);

@@ -58,15 +58,6 @@ protected:
         runs.screenHeight = 1080;
     }
 
-    // The start screen is up; the park's components are found.
-    void OnStartScreen() {
-        ASSERT_TRUE(host.RunUntil([] { return Game::state == Game::GameState::start; }, 60 * kSecond));
-        park = ParkManager::instance;
-        bar = Inventory::instance;
-        interaction = BoxInteraction::instance;
-        ASSERT_TRUE(park && bar && interaction);
-    }
-
     static Park Snapshot() {
         Park now;
         const std::vector<AnimalBox*> boxes = ParkManager::instance->AllBoxes();

@@ -15,6 +15,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "framework/foundation/storage/save_manager_backends.h"
+#include "tests/engine/support/temp_folder.h"
 
 namespace Veskor::Framework {
 namespace {
@@ -24,13 +25,11 @@ namespace fs = std::filesystem;
 
 class SaveFileTest : public testing::Test {
 protected:
+    // A folder of this process's own: test runs of several checkouts may share /tmp.
     void SetUp() override {
-        folder = fs::path(testing::TempDir()) /
-                 ("save_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
+        folder = fs::path(temp.Path()) / "save";
         engine::Paths::SetPersistentDataPath(folder.string());
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     void WriteFile(const std::string& _name, const Bytes& _bytes) {
         fs::create_directories(folder);
@@ -39,6 +38,7 @@ protected:
     }
     Bytes ReadFile(const std::string& _name) { return *engine::Files::ReadAllBytes((folder / (_name + ".save")).string()); }
 
+    testing_support::TempFolder temp;
     fs::path folder;
     SaveManagerStandalone standalone;
 };

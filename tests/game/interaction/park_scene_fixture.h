@@ -36,7 +36,9 @@
 #include "hud/hud/hud.h"
 #include "scenes/park_hud.h"
 #include "scenes/game_scenes.h"
+#include "shell/crosspromo/crosspromo_wrapper.h"
 #include "shell/loca/loca_manager.h"
+#include "shell/popups/options_menu.h"
 
 class ParkSceneFixture : public testing::Test {
 protected:
@@ -67,9 +69,21 @@ protected:
         interaction = BoxInteraction::instance;
         ASSERT_TRUE(park && bar && interaction);
     }
-    // Into play, as the play button does: a new game starts.
+    // A game started as the app starts it (tests/e2e/app_runs.h) has reached
+    // the start screen; the park's components are found.
+    void OnStartScreen() {
+        ASSERT_TRUE(host.RunUntil([] { return Game::state == Game::GameState::start; }, 60 * kSecond));
+        park = ParkManager::instance;
+        bar = Inventory::instance;
+        interaction = BoxInteraction::instance;
+        ASSERT_TRUE(park && bar && interaction);
+    }
+    // Into play, as the play button does: a new game starts, and the start
+    // screen's cross-promotion and options button go.
     void Play() {
         Game::SetNextState(Game::GameState::ingame);
+        CrossPromoWrapper::Show(false);
+        OptionsMenu::SetState(OptionsMenu::State::hide);
         host.RunFrames(2 * kSecond);
     }
 

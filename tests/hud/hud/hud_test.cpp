@@ -21,6 +21,7 @@
 #include "game/progress/progress.h"
 #include "hud/hud/hud.h"
 #include "hud/store/ingame_store.h"
+#include "hud/store/ingame_store_ui.h"
 #include "scenes/park_hud.h"
 #include "scenes/park_interaction.h"
 #include "shell/crosspromo/crosspromo_wrapper.h"
@@ -447,6 +448,28 @@ TEST_F(HudTest, TheStoreOrTheWallLocksThePlayAndHidesTheHud) {
     host.RunFrame();
     EXPECT_FALSE(AnyHudPicture());
     HUD::SetHelperVisible(false);
+}
+
+TEST_F(HudTest, TheBackKeyClosesTheOpenStoreScreenAndNothingElse) {
+    InPlay();
+    Store::IngameStoreUI::Show();
+    host.RunFrames(2);
+    ASSERT_TRUE(HUD::IsStoreVisible());
+    input.Key(1, engine::KeyCode::Escape);
+    host.RunFrames(2);
+    EXPECT_EQ(Store::IngameStoreUI::state.get(), Store::IngameStoreUI::StoreState::off);
+    EXPECT_TRUE(HUD::IsStoreVisible());        // until the panel's closing has played
+    host.RunSeconds(1.2f);
+    EXPECT_FALSE(HUD::IsStoreVisible());
+    EXPECT_EQ(Game::state.get(), Game::GameState::ingame);
+    EXPECT_FALSE(engine::Application::QuitRequested());
+
+    // Under the wall's lock the key does nothing at all.
+    CrossPromoWrapper::onLockedHUD.get()(true);
+    input.Key(1, engine::KeyCode::Escape);
+    host.RunFrames(2);
+    EXPECT_EQ(Store::IngameStoreUI::state.get(), Store::IngameStoreUI::StoreState::off);
+    EXPECT_EQ(Game::state.get(), Game::GameState::ingame);
 }
 
 TEST_F(HudTest, ASecondHudRemovesItselfAndLeavesTheCallbacks) {
