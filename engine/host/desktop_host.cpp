@@ -132,8 +132,11 @@ struct DesktopHost::Window {
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* canvas = nullptr;     // the screen, at the size the window opened with
-    int width = 0;
+    SDL_Texture* canvas = nullptr;     // the screen as last drawn
+    int canvasWidth = 0;
+    int canvasHeight = 0;
+    bool canvasStale = false;          // the screen's size changed since the canvas was made
+    int width = 0;                     // the screen: the window's size
     int height = 0;
     bool ttf = false;
     std::string fontFolder;
@@ -162,12 +165,14 @@ struct DesktopHost::Window {
     [[nodiscard]] glm::vec2 ToScreen(int x, int y) const;
     void Pause(bool pause);
     void CloseRequested();
+    void Resized(int newWidth, int newHeight);
 
     // frames
     float ClockStep();
     void WaitForNextFrame() const;
 
     // drawing
+    bool MakeCanvas();
     void Draw();
     void Present();
     void DrawWorld();
@@ -204,7 +209,8 @@ void DesktopHost::Window::PollEvents() {
     while (SDL_PollEvent(&e) != 0) Handle(e);
 }
 
-// Window coordinates to screen pixels, through the letterbox the canvas is shown in.
+// Window coordinates to screen pixels. The screen follows the window's size,
+// so this is the identity once the window system has reported a new size.
 glm::vec2 DesktopHost::Window::ToScreen(int x, int y) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -246,6 +252,7 @@ void DesktopHost::Window::Handle(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Pause(true);
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Pause(false);
             else if (e.window.event == SDL_WINDOWEVENT_CLOSE) CloseRequested();
+            else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resized(e.window.data1, e.window.data2);
             return;
         case SDL_MOUSEMOTION:
             mouse = ToScreen(e.motion.x, e.motion.y);
@@ -317,6 +324,15 @@ void DesktopHost::Window::CloseRequested() {
     Application::Quit();
 }
 
+// The engine's screen takes the window's size at once, so this frame lays out
+// for it; the canvas follows when the frame draws.
+void DesktopHost::Window::Resized(int newWidth, int newHeight) {
+    width = std::max(1, newWidth);
+    height = std::max(1, newHeight);
+    Screen::SetSize(width, height);
+    canvasStale = true;
+}
+
 // --- frames -------------------------------------------------------------------------
 
 float DesktopHost::Window::ClockStep() {
@@ -339,8 +355,30 @@ void DesktopHost::Window::WaitForNextFrame() const {
 
 // --- drawing ------------------------------------------------------------------------
 
+// A canvas at the screen's size; false (the old one kept) when none can be made.
+bool DesktopHost::Window::MakeCanvas() {
+    SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (made == nullptr) {
+        Log::Error("DesktopHost: no canvas of " + std::to_string(width) + " x " + std::to_string(height) + " (" +
+                   SDL_GetError() + ")");
+        return false;
+    }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    if (canvas) SDL_DestroyTexture(canvas);
+    canvas = made;
+    canvasWidth = width;
+    canvasHeight = height;
+    return true;
+}
+
 void DesktopHost::Window::Draw() {
     ++frame;
+    // Tried once per size: a canvas that cannot be made is not asked for every frame.
+    if (canvasStale) {
+        canvasStale = false;
+        if (canvasWidth != width || canvasHeight != height) MakeCanvas();
+    }
     SDL_SetRenderTarget(renderer, canvas);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
@@ -359,11 +397,11 @@ void DesktopHost::Window::Present() {
     SDL_RenderClear(renderer);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    const float scale = std::min(static_cast<float>(w) / static_cast<float>(width),
-                                 static_cast<float>(h) / static_cast<float>(height));
-    const SDL_FRect shown{(static_cast<float>(w) - static_cast<float>(width) * scale) * 0.5f,
-                          (static_cast<float>(h) - static_cast<float>(height) * scale) * 0.5f,
-                          static_cast<float>(width) * scale, static_cast<float>(height) * scale};
+    // The canvas matches the window once drawn; until then (a paused window) it is scaled to fit.
+    const auto cw = static_cast<float>(canvasWidth), ch = static_cast<float>(canvasHeight);
+    const float scale = std::min(static_cast<float>(w) / cw, static_cast<float>(h) / ch);
+    const SDL_FRect shown{(static_cast<float>(w) - cw * scale) * 0.5f, (static_cast<float>(h) - ch * scale) * 0.5f,
+                          cw * scale, ch * scale};
     SDL_RenderCopyF(renderer, canvas, nullptr, &shown);
     SDL_RenderPresent(renderer);
 }
@@ -648,16 +686,13 @@ bool DesktopHost::Open() {
         const Uint32 flags = options_.softwareRenderer ? static_cast<Uint32>(SDL_RENDERER_SOFTWARE) : 0u;
         w->renderer = SDL_CreateRenderer(w->window, -1, flags | SDL_RENDERER_TARGETTEXTURE);
     }
-    if (w->renderer != nullptr) {
-        w->canvas = SDL_CreateTexture(w->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w->width, w->height);
-    }
-    if (w->canvas == nullptr) {
+    // The half-made window closes with `w`.
+    if (w->renderer == nullptr) {
         Log::Error(std::string("DesktopHost: no window (") + SDL_GetError() + ")");
-        return false;   // the half-made window closes with `w`
+        return false;
     }
+    if (!w->MakeCanvas()) return false;
     SDL_SetRenderDrawBlendMode(w->renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureBlendMode(w->canvas, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(w->canvas, SDL_ScaleModeLinear);
     w->ttf = TTF_Init() == 0;
     if (!w->ttf) Log::Warning(std::string("DesktopHost: no text drawing (") + TTF_GetError() + ")");
 
@@ -739,11 +774,12 @@ std::optional<Image> DesktopHost::Capture() const {
     if (!window_ || !window_->drawn) return std::nullopt;
     Window& w = *window_;
     Image image;
-    image.width = w.width;
-    image.height = w.height;
-    image.pixels.resize(static_cast<size_t>(w.width) * static_cast<size_t>(w.height) * 4);
+    image.width = w.canvasWidth;
+    image.height = w.canvasHeight;
+    image.pixels.resize(static_cast<size_t>(w.canvasWidth) * static_cast<size_t>(w.canvasHeight) * 4);
     SDL_SetRenderTarget(w.renderer, w.canvas);
-    const int read = SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), w.width * 4);
+    const int read =
+        SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), w.canvasWidth * 4);
     SDL_SetRenderTarget(w.renderer, nullptr);
     if (read != 0) {
         Log::Error(std::string("DesktopHost: cannot read the window's pixels (") + SDL_GetError() + ")");

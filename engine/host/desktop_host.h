@@ -7,9 +7,11 @@
 // panel with its name where none is), texts in the DejaVu fonts at the
 // recorded sizes, colours and clipping.
 //
-// The engine's screen keeps the size the window opened with: a resized
-// window shows the same picture scaled to fit, so the GUI's scaling and the
-// camera follow the window without the game noticing.
+// The engine's screen is the window: a resize sets engine::Screen to the
+// new size at the next frame's start, and that frame lays out and draws at
+// it (the cameras' aspect, and whatever the game derives from the screen's
+// size). The host only reports the size; what follows it is the engine's
+// and the game's. A paused window keeps its last picture, scaled to fit.
 //
 // Input: the left button is one finger; with Shift held it lands a second
 // finger mirrored about the window's centre, so moving the mouse pinches; the
@@ -73,8 +75,9 @@ public:
     DesktopHost& operator=(const DesktopHost&) = delete;
 
     // --- the window ---------------------------------------------------------------
-    // Opens the window and sets engine::Screen to its size. False, with a
-    // "DesktopHost: ..." error line, when there is no display to open it on.
+    // Opens the window and sets engine::Screen to its size (and again after
+    // every resize). False, with a "DesktopHost: ..." error line, when there
+    // is no display to open it on.
     bool Open();
     void Close();
     [[nodiscard]] bool IsOpen() const;
@@ -101,7 +104,7 @@ public:
     [[nodiscard]] bool Paused() const;
 
     // --- what the window shows ----------------------------------------------------
-    // The last frame drawn, at the screen's size; empty before the first frame.
+    // The last frame drawn, at the screen's size it was drawn at; empty before the first frame.
     [[nodiscard]] std::optional<Image> Capture() const;
     // The same as a PNG file; false with an error line when it cannot be written.
     bool SaveScreenshot(const std::string& path) const;

@@ -16,9 +16,21 @@ void GuiScaling::Awake() {
         return;
     }
     instance = this;
+    Derive();
+}
 
-    const auto width = static_cast<float>(engine::Screen::Width());
-    const auto height = static_cast<float>(engine::Screen::Height());
+void GuiScaling::Update() {
+    if (engine::Screen::Width() == derivedWidth && engine::Screen::Height() == derivedHeight) return;
+    // Only the live component follows the screen; a duplicate is on its way out.
+    if (instance.get().Get() != this) return;
+    Derive();
+}
+
+void GuiScaling::Derive() {
+    derivedWidth = engine::Screen::Width();
+    derivedHeight = engine::Screen::Height();
+    const auto width = static_cast<float>(derivedWidth);
+    const auto height = static_cast<float>(derivedHeight);
     if (height < width) {
         realWidth = width;
         realHeight = height;
@@ -30,8 +42,8 @@ void GuiScaling::Awake() {
     float f = std::min(realHeight / kVirtualHeight, realWidth / kVirtualWidth);
     // A screen without size would make every later division by the factor blow up.
     if (!(f > 0.0f) || !std::isfinite(f)) {
-        engine::Log::Warning("GuiScaling: screen of " + std::to_string(engine::Screen::Width()) + " x " +
-                             std::to_string(engine::Screen::Height()) + " pixels, factor 1 used");
+        engine::Log::Warning("GuiScaling: screen of " + std::to_string(derivedWidth) + " x " +
+                             std::to_string(derivedHeight) + " pixels, factor 1 used");
         f = 1.0f;
     }
     factor = f;

@@ -2,10 +2,12 @@
 // scaled uniformly onto the real screen.
 //
 // One component in the park scene computes the mapping when it is created
-// (Awake, after the scene has set its margins); the results are class-wide
-// and stay valid after it is gone. Every value is 0 before the first one is
-// created, so read them from Start on. A later change of the screen size is
-// not followed.
+// (Awake, after the scene has set its margins) and again in the first update
+// after the screen's size changed (a resized window), before the gesture
+// recognisers report that frame's touches; an unchanged size costs one
+// comparison a frame. The results are class-wide and stay valid after it is
+// gone (they then no longer follow the screen). Every value is 0 before the
+// first one is created, so read them from Start on.
 //
 //   GuiScaling::SetScaling(true);                        // draw in virtual units
 //   engine::Rect popup = GuiScaling::CreateRectScaled(0, 0, 400, 300);   // centred
@@ -21,11 +23,14 @@
 #include "engine/core/handle.h"
 #include "engine/core/rect.h"
 #include "engine/core/reset.h"
+#include "engine/input/gesture.h"
 
 class GuiScaling : public engine::Component {
 public:
     static constexpr float kVirtualWidth = 1024.0f;
     static constexpr float kVirtualHeight = 768.0f;
+    // Before the gesture recognisers, so their listeners see the frame's scaling.
+    static constexpr int kExecutionOrder = engine::kGestureExecutionOrder - 1;
 
     // scene settings: the GUI transform's translation, real pixels
     float m_xMargin = 0.0f;
@@ -55,4 +60,11 @@ public:
     [[nodiscard]] static bool IsFingerInScaledRect(glm::vec2 _pos, const engine::Rect& _rect);
 
     void Awake() override;
+    void Update() override;            // follows a change of the screen's size
+
+private:
+    void Derive();                     // every class-wide value from the screen's size
+
+    int derivedWidth = 0;              // the screen size the values were derived from
+    int derivedHeight = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/gui/gui.h"
+#include "engine/input/gesture.h"
 #include "hud/gui/gui_scaling.h"
 
 namespace {
@@ -96,19 +97,66 @@ TEST(GuiScalingTest, FingerInScaledRectIncludesTheEdges) {
     }
 }
 
+// What the gesture recognisers' listeners see of the scaling in their frame.
+class GestureTimeProbe : public engine::Component {
+public:
+    static constexpr int kExecutionOrder = engine::kGestureExecutionOrder;
+    float seenFactor = 0.0f;
+    void Update() override { seenFactor = GuiScaling::factor; }
+};
+
+TEST(GuiScalingTest, FollowsTheScreenSizeFromTheFrameItChangesIn) {
+    GuiScaling* scaling = MakeScaling(1024, 768, 12.0f, 7.0f);
+    auto* probe = engine::CreateObject("probe")->AddComponent<GestureTimeProbe>();
+    engine::StepFrame(1.0f / 60.0f);
+    struct Case {
+        int w, h;
+        float factor, scaledW, scaledH;
+    };
+    const Case cases[] = {
+        {1920, 1080, 1.40625f, 1365.3334f, 768.0f},
+        {800, 600, 0.78125f, 1024.0f, 768.0f},      // smaller than the virtual screen
+        {600, 800, 0.78125f, 1024.0f, 768.0f},      // the same turned upright
+        {900, 760, 0.87890625f, 1024.0f, 864.7111f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        engine::Screen::SetSize(c.w, c.h);
+        engine::StepFrame(1.0f / 60.0f);
+        EXPECT_FLOAT_EQ(GuiScaling::factor, c.factor);
+        EXPECT_FLOAT_EQ(probe->seenFactor, c.factor);
+        EXPECT_FLOAT_EQ(GuiScaling::scaledWidth, c.scaledW);
+        EXPECT_NEAR(GuiScaling::scaledHeight, c.scaledH, 1e-3);
+        EXPECT_EQ(GuiScaling::realScreenRect.get(),
+                  (engine::Rect{0, 0, static_cast<float>(std::max(c.w, c.h)), static_cast<float>(std::min(c.w, c.h))}));
+        EXPECT_EQ(GuiScaling::scaledScreenRect.get(), (engine::Rect{0, 0, GuiScaling::scaledWidth, GuiScaling::scaledHeight}));
+        // The margins stay; the scale is the new factor.
+        const glm::vec4 p = GuiScaling::matrix.get() * glm::vec4(100, 200, 0, 1);
+        EXPECT_FLOAT_EQ(p.x, 12.0f + 100.0f * c.factor);
+        EXPECT_FLOAT_EQ(p.y, 7.0f + 200.0f * c.factor);
+    }
+
+    // Once the component is gone the values stay as they were.
+    engine::Destroy(&scaling->GetObject());
+    engine::StepFrame(1.0f / 60.0f);
+    engine::Screen::SetSize(2048, 1536);
+    engine::StepFrame(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(GuiScaling::factor, 0.87890625f);
+}
+
 TEST(GuiScalingTest, SecondComponentDestroysItselfWhileTheFirstLives) {
     GuiScaling* first = MakeScaling(2048, 1536);
     engine::Object* second = &MakeScaling(1024, 768)->GetObject();
+    EXPECT_FLOAT_EQ(GuiScaling::factor, 2.0f);     // the second's set-up changed nothing
     engine::StepFrame(1.0f / 60.0f);
     EXPECT_EQ(GuiScaling::instance.get().Get(), first);
-    EXPECT_FLOAT_EQ(GuiScaling::factor, 2.0f);
     EXPECT_EQ(second->GetComponent<GuiScaling>(), nullptr);
 
     engine::Destroy(&first->GetObject());
     engine::StepFrame(1.0f / 60.0f);
-    GuiScaling* third = MakeScaling(1024, 768);
+    GuiScaling* third = MakeScaling(1920, 1080);
     EXPECT_EQ(GuiScaling::instance.get().Get(), third);
-    EXPECT_FLOAT_EQ(GuiScaling::factor, 1.0f);
+    EXPECT_FLOAT_EQ(GuiScaling::factor, 1.40625f);
 }
 
 } // namespace

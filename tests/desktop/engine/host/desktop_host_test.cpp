@@ -12,6 +12,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/object.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -318,33 +319,48 @@ TEST_F(DesktopTest, KeysReachTheEngine) {
     }
 }
 
-TEST_F(DesktopTest, ResizedWindowShowsTheScreenScaledToFit) {
+TEST_F(DesktopTest, ResizedWindowResizesTheScreen) {
     LoadSolidTexture("red", kRed);
     engine::CreateObject("painter")->AddComponent<Painter>()->paint = [] { gui::DrawTexture({0, 0, 40, 40}, "red"); };
+    const Rgb ground = PixelAt(Frame(), 100, 100);
     struct Case {
         int width, height;
-        glm::vec2 click;           // window pixels
-        glm::vec2 touch;           // where the engine sees it
+        bool paused;               // resized while the focus is away
     };
     const Case cases[] = {
-        {640, 480, {320, 240}, {160, 120}},        // twice the size
-        {640, 240, {170, 10}, {10, kHeight - 10}}, // wider: bars left and right
+        {640, 480, false},
+        {200, 300, false},         // smaller, and upright
+        {400, 200, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.width);
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const std::optional<engine::Image> before = host.Capture();
+        ASSERT_TRUE(before);
+        if (c.paused) host.PostFocus(false);
         host.ResizeWindow(c.width, c.height);
-        host.RunFrames(2);
-        host.PostMouseButton(c.click, true);
+        host.RunFrame();
+        EXPECT_EQ(engine::Screen::Width(), c.width);
+        EXPECT_EQ(engine::Screen::Height(), c.height);
+        if (c.paused) {
+            // The last picture stays until a frame draws at the new size.
+            EXPECT_EQ(host.Capture()->width, before->width);
+            host.PostFocus(true);
+            host.RunFrame();
+        }
+        // Window pixels are screen pixels again: the click lands where it was made.
+        host.PostMouseButton({30, 20}, true);
         host.RunFrame();
         ASSERT_EQ(Touches().size(), 1u);
-        EXPECT_EQ(Touches()[0].position, c.touch);
-        host.PostMouseButton(c.click, false);
-        host.RunFrames(2);
-        // The screen keeps its size, and what is drawn on it.
+        EXPECT_EQ(Touches()[0].position, glm::vec2(30, c.height - 20));
+        host.PostMouseButton({30, 20}, false);
+        host.RunFrame();
+        // The picture is drawn at the new size, the GUI's pixels unscaled.
         const std::optional<engine::Image> shot = host.Capture();
         ASSERT_TRUE(shot);
-        EXPECT_EQ(shot->width, kWidth);
+        EXPECT_EQ(shot->width, c.width);
+        EXPECT_EQ(shot->height, c.height);
         EXPECT_EQ(PixelAt(*shot, 20, 20), kRed);
+        EXPECT_EQ(PixelAt(*shot, 45, 45), ground);
     }
 }
 
