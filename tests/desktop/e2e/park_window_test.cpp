@@ -20,6 +20,9 @@
 #include "engine/image/texture.h"
 #include "engine/storage/files.h"
 #include "game/core/game.h"
+#include "game/interaction/cam_control.h"
+#include "game/park/park_manager.h"
+#include "game/progress/tutorial.h"
 #include "hud/gui/gui_scaling.h"
 #include "hud/hud/hud.h"
 #include "scenes/game_scenes.h"
@@ -84,13 +87,18 @@ protected:
         ASSERT_TRUE(host.RunUntil(shown(kHudPlayButton), 200));
         ASSERT_TRUE(Click(engine::gui::LastFrame().FindTexture(kHudPlayButton)));
         ASSERT_TRUE(host.RunUntil([] { return Game::state == Game::GameState::ingame; }, 20));
+        // This player skips the tutorial, whose steps grey the HUD's buttons
+        // and put the player into a box.
+        Tutorial::FinishTutorialAdhoc();
+        if (ParkManager* park = ParkManager::instance) park->OnLeaveBox();
+        CamControl::SetStartPosition();
         ASSERT_TRUE(host.RunUntil(
             [] {
                 const HUD* hud = HUD::instance;
-                return hud && hud->posProgress.IsReady() && hud->posBtnGroup.IsReady() && hud->posBtnMap.IsReady() &&
-                       hud->posTime.IsReady();
+                return hud && hud->activPopups.empty() && hud->posProgress.IsReady() && hud->posBtnGroup.IsReady() &&
+                       hud->posBtnMap.IsReady() && hud->posTime.IsReady();
             },
-            100));
+            200));
     }
 
     // Saves the window's picture under the build's artefacts and says where.
