@@ -3,20 +3,16 @@
 // one well-formed entry per item and one "&" per category that reads back to
 // the same flags.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "fuzz/fuzz_check.h"
 #include "hud/decoshop/deco_shop.h"
 #include "scenes/deco_shop.h"
 
 namespace {
-
-void Check(bool _condition) {
-    if (!_condition) std::abort();
-}
 
 std::vector<bool> Flags(const DecoShop& _shop) {
     std::vector<bool> flags;

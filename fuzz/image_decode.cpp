@@ -3,19 +3,11 @@
 // Decoding either fails with a log line or gives a well-formed image; a
 // decoded image survives a PNG round trip pixel for pixel.
 #include <cstdint>
-#include <cstdlib>
 #include <span>
 
 #include "engine/core/log.h"
 #include "engine/image/image.h"
-
-namespace {
-
-void Check(bool _condition) {
-    if (!_condition) std::abort();
-}
-
-} // namespace
+#include "fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Log::SetEcho(false);

@@ -2,22 +2,14 @@
 // the bar keeps its free items, owns nothing more from a block without a "1",
 // and writes one well-formed flag per row that reads back the same.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "fuzz/fuzz_check.h"
 #include "game/animals/item_data.h"
 #include "game/interaction/inventory.h"
-
-namespace {
-
-void Check(bool _condition) {
-    if (!_condition) std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::ResetWorld();

@@ -5,21 +5,13 @@
 // whose text reads back to itself: written, read and written again, it is
 // the same text.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "fuzz/fuzz_check.h"
 #include "game/core/save_values.h"
 #include "game/park/park_save_block.h"
-
-namespace {
-
-void Check(bool _condition) {
-    if (!_condition) std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::ResetWorld();

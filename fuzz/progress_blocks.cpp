@@ -7,11 +7,11 @@
 // save format's error or leaves a component whose block reads back to
 // itself: written, read and written again, it is the same text.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "fuzz/fuzz_check.h"
 #include "game/core/save_values.h"
 #include "game/park/day_manager.h"
 #include "game/progress/action_counter.h"
@@ -21,10 +21,6 @@
 #include "scenes/progress_tables.h"
 
 namespace {
-
-void Check(bool _condition) {
-    if (!_condition) std::abort();
-}
 
 void RoundTrip(ISavedata& _block, const std::string& _in) {
     try {

@@ -6,13 +6,13 @@
 // split sees arbitrary text. A load either fails (nothing received) or hands
 // every component a block that the next save writes back unchanged.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/storage/prefs.h"
+#include "fuzz/fuzz_check.h"
 #include "game/core/rc4.h"
 #include "game/core/savedata.h"
 #include "game/core/savegame.h"
@@ -27,10 +27,6 @@ public:
     std::string GetSaveData() override { return received.empty() ? std::string() : received.back(); }
     void SetSaveData(int /*_version*/, const std::string& _in) override { received.push_back(_in); }
 };
-
-void Check(bool _condition) {
-    if (!_condition) std::abort();
-}
 
 } // namespace
 

@@ -6,20 +6,16 @@
 // is kept under its backup key, and the wallet written next reads back to the
 // same coins and amounts.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/storage/prefs.h"
+#include "fuzz/fuzz_check.h"
 #include "hud/store/ingame_store.h"
 
 namespace {
-
-void Check(bool _condition) {
-    if (!_condition) std::abort();
-}
 
 Store::IapItem Item(const char* _id) {
     Store::IapItem item;
