@@ -9,6 +9,7 @@
 #include "engine/input/drag_recognizer.h"
 #include "game/interaction/camera_target.h"
 #include "hud/decoshop/deco_object.h"
+#include "scenes/gui_styles.h"
 #include "scenes/park_interaction.h"
 
 namespace {
@@ -19,12 +20,9 @@ constexpr int kDecoShopSaveId = 7;
 using engine::gui::GuiStyle;
 using engine::gui::TextAnchor;
 
-GuiStyle Placed(float _width, float _height, engine::gui::RectOffset _margin, std::string _background = "") {
-    GuiStyle style;
-    style.fixedWidth = _width;
-    style.fixedHeight = _height;
-    style.margin = _margin;
-    style.normal.background = style.hover.background = style.active.background = std::move(_background);
+GuiStyle Placed(float _width, float _height, engine::gui::RectOffset _margin, std::string_view _background = "") {
+    GuiStyle style = FixedStyle(_background, _width, _height, _margin);
+    style.hover.background = style.active.background = style.normal.background;
     return style;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/image/texture.h"
 #include "game/animals/animal_data.h"
 #include "hud/hud/hud.h"
+#include "scenes/gui_styles.h"
 
 namespace {
 
@@ -16,25 +17,15 @@ using engine::gui::GuiStyle;
 using engine::gui::RectOffset;
 using engine::gui::TextAnchor;
 
-GuiStyle Style(std::string_view _background, float _width, float _height, RectOffset _margin = {}) {
-    GuiStyle style;
-    style.name = std::string(_background);
-    style.normal.background = std::string(_background);
-    style.fixedWidth = _width;
-    style.fixedHeight = _height;
-    style.margin = _margin;
-    return style;
-}
-
 // A button: its pressed look is the picture with "_pressed".
 GuiStyle ButtonStyle(std::string_view _background, float _width, float _height, RectOffset _margin = {}) {
-    GuiStyle style = Style(_background, _width, _height, _margin);
+    GuiStyle style = FixedStyle(_background, _width, _height, _margin);
     style.hover.background = style.active.background = std::string(_background) + "_pressed";
     return style;
 }
 
 GuiStyle Text(float _width, float _height, RectOffset _margin, const char* _font, int _size, TextAnchor _alignment) {
-    GuiStyle style = Style("", _width, _height, _margin);
+    GuiStyle style = FixedStyle("", _width, _height, _margin);
     style.font = engine::LoadFont(_font);
     style.fontSize = _size;
     style.alignment = _alignment;
@@ -99,7 +90,7 @@ PopupInfo LevelUpPopup() {
     alone.style.alignment = TextAnchor::MiddleCenter;
     alone.style.padding = {};
     const auto icon = [](const char* _hint, int _left, int _right) {
-        return Element(_hint, Style("", 96.0f, 96.0f, {_left, _right, 0, 120}), TextAnchor::LowerCenter);
+        return Element(_hint, FixedStyle("", 96.0f, 96.0f, {_left, _right, 0, 120}), TextAnchor::LowerCenter);
     };
     popup.styles = {withIcons, alone, OkButton(28), OkButton(28),
                     icon("left of three", 0, 140), icon("middle", 0, 0), icon("right of three", 140, 0),
@@ -114,23 +105,23 @@ PopupInfo AnimalStatsPopup() {
     title.altStyle = title.style;
     title.altStyle.normal.background = "popup/stats_rare";
     const auto bar = [](const char* _hint, std::string_view _picture, int _top) {
-        return Element(_hint, Style(_picture, 360.0f, 32.0f, {330, 0, _top, 0}));
+        return Element(_hint, FixedStyle(_picture, 360.0f, 32.0f, {330, 0, _top, 0}));
     };
     popup.styles = {
         title,
         Element("name", Text(380.0f, 50.0f, {300, 0, 30, 0}, "editor_bold", 36, TextAnchor::MiddleLeft)),
-        Element("slider thumb", Style("popup/slider_thumb", 24.0f, 32.0f)),
+        Element("slider thumb", FixedStyle("popup/slider_thumb", 24.0f, 32.0f)),
         bar("weight", "popup/bar_weight", 110),
         bar("wellness", "popup/bar_wellness", 160),
         bar("health", "popup/bar_health", 210),
         bar("condition", "popup/bar_condition", 260),
         CloseCross(),
-        Element("kind", Style("", 80.0f, 80.0f, {40, 0, 30, 0})),
-        Element("portrait", Style("", 220.0f, 220.0f, {40, 0, 130, 0})),
-        Element("affliction icon", Style("", 64.0f, 64.0f, {330, 0, 330, 0})),
+        Element("kind", FixedStyle("", 80.0f, 80.0f, {40, 0, 30, 0})),
+        Element("portrait", FixedStyle("", 220.0f, 220.0f, {40, 0, 130, 0})),
+        Element("affliction icon", FixedStyle("", 64.0f, 64.0f, {330, 0, 330, 0})),
         Element("affliction", Text(320.0f, 40.0f, {410, 0, 330, 0}, "editor_standard", 28, TextAnchor::MiddleLeft)),
         Element("medication", Text(320.0f, 40.0f, {410, 0, 380, 0}, "editor_standard", 28, TextAnchor::MiddleLeft)),
-        Element("rare", Style("popup/rare_badge", 120.0f, 40.0f, {600, 0, 30, 0})),
+        Element("rare", FixedStyle("popup/rare_badge", 120.0f, 40.0f, {600, 0, 30, 0})),
     };
     return popup;
 }
@@ -143,7 +134,7 @@ PopupInfo AdoptionPopup() {
         CloseCross(),
         Element("yes", ButtonStyle(kPopupYes, 200.0f, 70.0f, {0, 130, 0, 30}), TextAnchor::LowerCenter),
         Element("no", ButtonStyle(kPopupNo, 200.0f, 70.0f, {130, 0, 0, 30}), TextAnchor::LowerCenter),
-        Element("the family", Style("", 200.0f, 200.0f, {40, 0, 90, 0})),
+        Element("the family", FixedStyle("", 200.0f, 200.0f, {40, 0, 90, 0})),
     };
     return popup;
 }
@@ -154,7 +145,7 @@ PopupInfo NotePopup(const char* _id, PopupType _type, std::string_view _frame, s
     const glm::vec2 size{640.0f, 320.0f};
     PopupInfo popup = Popup(_id, _type, size, _from, "popup_open");
     popup.styles = {Window("the text", _frame, size, {170, 30, 40, 110}),
-                    Element("picture", Style(_picture, 120.0f, 120.0f, {30, 0, 80, 0})), OkButton(24)};
+                    Element("picture", FixedStyle(_picture, 120.0f, 120.0f, {30, 0, 80, 0})), OkButton(24)};
     return popup;
 }
 
@@ -164,8 +155,8 @@ PopupInfo FramePopup(const char* _id, PopupType _type, glm::vec2 _size, Directio
     PopupInfo popup = Popup(_id, _type, _size, _from, "popup_open");
     const float height = _size.y > 0.0f ? _size.y : 0.0f;
     popup.styles = {
-        Element("title", Style(_title, 400.0f, 60.0f, {0, 0, 10, 0}), TextAnchor::UpperCenter),
-        Element("frame", Style(_frame, _size.x, height)),
+        Element("title", FixedStyle(_title, 400.0f, 60.0f, {0, 0, 10, 0}), TextAnchor::UpperCenter),
+        Element("frame", FixedStyle(_frame, _size.x, height)),
         CloseCross(),
         Element("coins", Text(200.0f, 50.0f, {30, 0, 14, 0}, "editor_counter", 36, TextAnchor::MiddleLeft)),
     };
@@ -175,7 +166,7 @@ PopupInfo FramePopup(const char* _id, PopupType _type, glm::vec2 _size, Directio
 PopupInfo MapPopup(const std::vector<AnimalType>& _houses) {
     PopupInfo popup = Popup("map", PopupType::map, {960.0f, 640.0f}, Direction::alpha, "popup_map");
     popup.fadeSpeed = 3.0f;
-    popup.styles = {Element("map", Style("popup/map", 960.0f, 640.0f)), CloseCross()};
+    popup.styles = {Element("map", FixedStyle("popup/map", 960.0f, 640.0f)), CloseCross()};
     for (size_t i = 0; i < _houses.size(); ++i) {
         const int column = static_cast<int>(i % 4);
         const int row = static_cast<int>(i / 4);
@@ -197,17 +188,17 @@ HUD* BuildHud(engine::Object& _gameObject) {
     hud->musicSource = music;
     hud->music = engine::LoadAudioClip("music_start", 48.0f);
 
-    hud->styleLogo = Style(kHudLogo, 300.0f, 150.0f, {20, 0, 10, 0});
+    hud->styleLogo = FixedStyle(kHudLogo, 300.0f, 150.0f, {20, 0, 10, 0});
 
-    hud->styleProgressBG = Style("hud/xp_bg", 440.0f, 96.0f, {10, 0, 10, 0});
-    hud->styleProgress = Style("hud/xp_frame", 320.0f, 28.0f, {100, 0, 14, 0});
+    hud->styleProgressBG = FixedStyle("hud/xp_bg", 440.0f, 96.0f, {10, 0, 10, 0});
+    hud->styleProgress = FixedStyle("hud/xp_frame", 320.0f, 28.0f, {100, 0, 14, 0});
     hud->texProgressBar = engine::LoadTexture("hud/xp_fill", 320, 28);
     hud->styleLevel = Text(76.0f, 76.0f, {10, 0, 10, 0}, "editor_bold", 40, TextAnchor::MiddleCenter);
     hud->styleLevel.normal.background = "hud/xp_star";
     hud->styleMoney = Text(220.0f, 40.0f, {140, 0, 48, 0}, "editor_counter", 34, TextAnchor::MiddleLeft);
     hud->styleBtnVideo = ButtonStyle(kHudVideoButton, 140.0f, 56.0f, {20, 0, 6, 0});
 
-    hud->styleTimeBG = Style("hud/clock_bg", 280.0f, 110.0f);
+    hud->styleTimeBG = FixedStyle("hud/clock_bg", 280.0f, 110.0f);
     hud->styleDay = Text(220.0f, 36.0f, {0, 0, 70, 0}, "editor_bold", 30, TextAnchor::MiddleCenter);
     hud->styleBtnFinishDay = ButtonStyle(kHudFinishDayButton, 230.0f, 46.0f, {0, 0, 64, 0});
     hud->texSun = engine::LoadTexture("hud/sun", 48, 48);
@@ -229,7 +220,7 @@ HUD* BuildHud(engine::Object& _gameObject) {
     hud->styleBtnTruck = ButtonStyle("hud/btn_truck", 130.0f, 90.0f, {12, 0, 130, 0});
     hud->styleBtnZoo = ButtonStyle("hud/btn_zoo", 130.0f, 90.0f, {12, 0, 232, 0});
     hud->styleBtnPlay = ButtonStyle(kHudPlayButton, 280.0f, 120.0f);
-    hud->styleFinger = Style("hud/finger", 80.0f, 80.0f);
+    hud->styleFinger = FixedStyle("hud/finger", 80.0f, 80.0f);
     hud->styleSpecialOffer = Text(200.0f, 40.0f, {}, "editor_bold", 28, TextAnchor::MiddleCenter);
 
     hud->texBgPopup = "popup/dim";

@@ -19,6 +19,7 @@
 #include "game/interaction/click_ray_cast.h"
 #include "game/interaction/head_tracker.h"
 #include "game/interaction/inventory.h"
+#include "scenes/gui_styles.h"
 
 namespace {
 
@@ -29,13 +30,9 @@ constexpr int kItemIconSize = 96;
 const glm::vec3 kStartPose{6.0f, 14.0f, -16.0f};
 const glm::vec3 kStartLookAt{6.0f, 0.0f, 0.0f};
 
-engine::gui::GuiStyle Style(std::string _background, float _width, float _height, engine::gui::RectOffset _margin) {
-    engine::gui::GuiStyle style;
-    style.name = _background;
-    style.normal.background = std::move(_background);
-    style.fixedWidth = _width;
-    style.fixedHeight = _height;
-    style.margin = _margin;
+engine::gui::GuiStyle Style(std::string_view _background, float _width, float _height,
+                            engine::gui::RectOffset _margin) {
+    engine::gui::GuiStyle style = FixedStyle(_background, _width, _height, _margin);
     (void)engine::LoadTexture(style.normal.background, static_cast<int>(_width), static_cast<int>(_height));
     return style;
 }

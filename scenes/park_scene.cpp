@@ -21,6 +21,7 @@
 #include "scenes/delivery_vehicle.h"
 #include "scenes/progress_tables.h"
 #include "scenes/game_scenes.h"
+#include "scenes/gui_styles.h"
 #include "scenes/park_hud.h"
 #include "scenes/park_interaction.h"
 #include "scenes/park_tutorial.h"
@@ -66,38 +67,30 @@ std::vector<Game::SoundInfo> ParkSounds() {
     };
 }
 
-engine::gui::GuiStyle Sized(float _width, float _height, engine::gui::RectOffset _margin) {
-    engine::gui::GuiStyle style;
-    style.fixedWidth = _width;
-    style.fixedHeight = _height;
-    style.margin = _margin;
-    return style;
-}
-
 // The achievements window: the banner on top, then one row per entry with its
 // title, its coins and, for open stages, a progress bar.
 void StyleAchievementsWindow(ActionCounter& _window) {
     using engine::gui::TextAnchor;
-    _window.styleBanner = Sized(600.0f, 120.0f, {0, 0, 20, 10});
-    _window.styleBannerLabel = Sized(200.0f, 30.0f, {0, 12, 8, 0});
+    _window.styleBanner = FixedStyle("", 600.0f, 120.0f, {0, 0, 20, 10});
+    _window.styleBannerLabel = FixedStyle("", 200.0f, 30.0f, {0, 12, 8, 0});
     _window.styleBannerLabel.alignment = TextAnchor::MiddleRight;
     _window.styleBannerLabelShadow = _window.styleBannerLabel;
     _window.styleBannerLabelShadow.normal.textColor = engine::Color::Black();
-    _window.styleProgress = Sized(480.0f, 18.0f, {110, 0, 62, 0});
+    _window.styleProgress = FixedStyle("", 480.0f, 18.0f, {110, 0, 62, 0});
     const char* backgrounds[] = {"achievement_open", "achievement_reached", "achievement_collected", ""};
     for (size_t i = 0; i < _window.stylesBG.size(); ++i) {
         engine::gui::GuiStyle& row = _window.stylesBG[i];
-        row = Sized(700.0f, 90.0f, {0, 0, 10, 10});
+        row = FixedStyle("", 700.0f, 90.0f, {0, 0, 10, 10});
         row.normal.background = backgrounds[i];
         row.padding = {110, 130, 34, 8};
         row.alignment = TextAnchor::UpperLeft;
         row.font = engine::LoadFont("editor_standard");
     }
     _window.stylesBG[1].hover.background = _window.stylesBG[1].active.background = "achievement_reached_pressed";
-    _window.styleMoney = Sized(110.0f, 40.0f, {580, 0, 25, 0});
+    _window.styleMoney = FixedStyle("", 110.0f, 40.0f, {580, 0, 25, 0});
     _window.styleMoney.alignment = TextAnchor::MiddleCenter;
     _window.styleMoney.font = engine::LoadFont("editor_counter");
-    _window.styleTitle = Sized(460.0f, 28.0f, {110, 0, 6, 0});
+    _window.styleTitle = FixedStyle("", 460.0f, 28.0f, {110, 0, 6, 0});
     _window.styleTitle.font = engine::LoadFont("editor_bold");
     _window.texProgressBar = "achievement_progress";
 }
@@ -178,7 +171,7 @@ void BuildParkScene() {
     auto* progress = progressObject->AddComponent<Progress>();
     progress->saveId = kProgressSaveId;
     progress->soundXP = engine::LoadAudioClip("xp_gain", 0.5f);
-    progress->styleStar = Sized(160.0f, 48.0f, {});
+    progress->styleStar = FixedStyle("", 160.0f, 48.0f, {});
     progress->styleStar.alignment = engine::gui::TextAnchor::MiddleCenter;
     progress->styleStar.fontSize = 40;
 
