@@ -171,7 +171,7 @@ protected:
     // close button, the start screen's play button, every popup answered, the
     // focus free again.
     void Settle() {
-        for (int guard = 0; guard < 40; ++guard) {
+        for (int guard = 0; guard < 40 && !HasFailure(); ++guard) {
             if (HUD::IsStoreVisible()) {
                 CloseStoreOrWall();
                 continue;
@@ -193,7 +193,9 @@ protected:
             }
             TapButton(AnswerTo(head.type));
         }
-        FAIL() << "popups keep coming";
+        if (!HasFailure()) {
+            FAIL() << "popups keep coming";
+        }
     }
 
     // The store screen or the cross-promotion wall, which hide the HUD and lock the focus.
@@ -244,7 +246,7 @@ protected:
 
     // Deliveries taken in, requests answered, until none is pending.
     void SettleEvents() {
-        for (int guard = 0; guard < 10; ++guard) {
+        for (int guard = 0; guard < 10 && !HasFailure(); ++guard) {
             Settle();
             if (ParkManager::newAnimal.get()) {
                 ASSERT_TRUE(host.RunUntil([] { return !ParkManager::newAnimal.get() || ParkManager::newAnimal.get()->ready; },
@@ -261,7 +263,9 @@ protected:
             Settle();
             return;
         }
-        FAIL() << "events keep coming";
+        if (!HasFailure()) {
+            FAIL() << "events keep coming";
+        }
     }
 
     static bool NeedsCare(const AnimalBox& _box) {
@@ -300,6 +304,7 @@ protected:
 
     void CareForEveryBox() {
         for (AnimalBox* box : park->AllBoxes()) {
+            if (HasFailure()) return;
             if (!NeedsCare(*box)) continue;
             SettleEvents();
             Care(box);
@@ -310,7 +315,7 @@ protected:
     // pending, the last care done then.
     void PlayTheDay() {
         DayManager* day = DayManager::instance;
-        for (int round = 0; round < 30 && !day->ReadyToFinish(); ++round) {
+        for (int round = 0; round < 30 && !day->ReadyToFinish() && !HasFailure(); ++round) {
             SettleEvents();
             CareForEveryBox();
             if (Tutorial::isActive) continue;
@@ -328,20 +333,24 @@ protected:
                 break;
             }
         }
-        ASSERT_TRUE(day->ReadyToFinish()) << "day " << DayManager::numDays;
+        if (!HasFailure()) {
+            ASSERT_TRUE(day->ReadyToFinish()) << "day " << DayManager::numDays;
+        }
     }
 
     // The finish-day button; when it finds care missing (the random player may
     // have answered a request since the day became ready), that is done first.
     void EndTheDay() {
         const int today = DayManager::numDays;
-        for (int attempt = 0; attempt < 3 && DayManager::numDays == today; ++attempt) {
+        for (int attempt = 0; attempt < 3 && DayManager::numDays == today && !HasFailure(); ++attempt) {
             SettleEvents();
             CareForEveryBox();
             TapButton(kHudFinishDayButton);
             Settle();
         }
-        ASSERT_GT(DayManager::numDays, today);
+        if (!HasFailure()) {
+            ASSERT_GT(DayManager::numDays, today);
+        }
     }
 
     // --- invariants ---------------------------------------------------------------
