@@ -4,7 +4,7 @@
 # The layers, bottom up: engine; the framework (on the engine only); the app
 # shell (on the engine); the product, game/ and hud/ (on the shell and the
 # engine, never the framework nor a scene builder); the scene builders. The
-# display library (SDL) is the window host's alone.
+# display library (SDL) is the window host's and its sound's alone.
 if(NOT ROOT)
   message(FATAL_ERROR "check_layers: pass -DROOT=<source tree>")
 endif()
@@ -26,8 +26,8 @@ foreach(layer ${project_folders})
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*$" "\\1" header "${line}")
       if(header MATCHES "^SDL[^/]*\\.h$" OR header MATCHES "^SDL2/")
         file(RELATIVE_PATH relative "${ROOT}" "${source}")
-        if(NOT relative STREQUAL "engine/host/desktop_host.cpp")
-          string(APPEND violations "  ${relative} includes ${header} (only engine/host/desktop_host.cpp may include the display library)\n")
+        if(NOT relative STREQUAL "engine/host/desktop_host.cpp" AND NOT relative STREQUAL "engine/host/desktop_audio.cpp")
+          string(APPEND violations "  ${relative} includes ${header} (only engine/host/desktop_host.cpp and desktop_audio.cpp may include the display library)\n")
         endif()
         continue()
       endif()
