@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/support/temp_folder.h"
+
 extern char** environ;
 
 namespace {
@@ -120,19 +122,9 @@ ParkRun RunPark(const std::vector<std::string>& _args, const fs::path& _dir) {
 
 // A fresh folder for one run, holding the foreign file; removed afterwards.
 struct CaseFolder {
-    CaseFolder() {
-        std::string folder = (fs::temp_directory_path() / "park-cli-XXXXXX").string();
-        EXPECT_NE(::mkdtemp(folder.data()), nullptr);
-        dir = folder;
-        std::ofstream(Replace(kForeign, dir.string())) << kNotes;
-    }
-    ~CaseFolder() {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-    CaseFolder(const CaseFolder&) = delete;
-    CaseFolder& operator=(const CaseFolder&) = delete;
-    fs::path dir;
+    CaseFolder() { std::ofstream(Replace(kForeign, dir.string())) << kNotes; }
+    testing_support::TempFolder folder;
+    fs::path dir = folder.Path();
 };
 
 class ParkCommandLineTest : public testing::TestWithParam<Case> {
