@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
-#include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/gui/gui.h"
 #include "engine/host/desktop_audio.h"
@@ -28,7 +27,6 @@ namespace {
 
 using desktop_test::Peak;
 using engine::DesktopAudio;
-using engine::gui::DrawCommand;
 
 class ParkSoundTest : public desktop_test::DesktopTest {
 protected:
@@ -51,17 +49,6 @@ protected:
     // Lets the device play on by itself for this long, no frame running.
     void Listen(double _seconds) const { desktop_test::DiskAudio::Listen(*host.Audio(), _seconds); }
 
-    // Clicks a control as a person would: press and release of the left
-    // button over it, one frame apart.
-    void Click(const DrawCommand* _control) {
-        ASSERT_NE(_control, nullptr);
-        const glm::vec2 touch = _control->TouchPosition();
-        const glm::vec2 window{touch.x, static_cast<float>(engine::Screen::Height()) - touch.y};
-        host.PostMouseButton(window, true);
-        host.RunFrame();
-        host.PostMouseButton(window, false);
-        host.RunFrame();
-    }
     // Frames until the clip has been started; the output frames mixed before the frame that started it.
     int64_t RunUntilPlayed(const std::string& _clip, int _maxFrames) {
         int64_t before = Mixed();
@@ -86,7 +73,7 @@ TEST_F(ParkSoundTest, TheStartScreensMusicAndAButtonsClickAreHeardUntilTheirSour
     NameGameApplication();
     LaunchGame();
     ASSERT_TRUE(host.RunUntil([] { return engine::gui::LastFrame().FindText("Allow") != nullptr; }, 100));
-    Click(engine::gui::LastFrame().FindText("Allow"));
+    ASSERT_TRUE(Click(engine::gui::LastFrame().FindText("Allow")));
 
     // The start screen's music: it rises from silence over two seconds of play.
     const int64_t musicStart = RunUntilPlayed("music_start", 600);
@@ -97,7 +84,7 @@ TEST_F(ParkSoundTest, TheStartScreensMusicAndAButtonsClickAreHeardUntilTheirSour
 
     // Play: the music fades out and its source stops; the play button's click fades with it.
     ASSERT_TRUE(host.RunUntil([] { return engine::gui::LastFrame().FindTexture(kHudPlayButton) != nullptr; }, 200));
-    Click(engine::gui::LastFrame().FindTexture(kHudPlayButton));
+    ASSERT_TRUE(Click(engine::gui::LastFrame().FindTexture(kHudPlayButton)));
     ASSERT_TRUE(host.RunUntil([] { return Game::state == Game::GameState::ingame; }, 20));
     Tutorial::FinishTutorialAdhoc();
     if (ParkManager* park = ParkManager::instance) park->OnLeaveBox();
@@ -111,7 +98,7 @@ TEST_F(ParkSoundTest, TheStartScreensMusicAndAButtonsClickAreHeardUntilTheirSour
     ASSERT_TRUE(host.RunUntil([] { return HUD::instance->posBtnMap.IsReady(); }, 100));
     host.RunFrame();
     const int64_t beforeClick = Mixed();
-    Click(engine::gui::LastFrame().FindTexture(kHudMapButton));
+    ASSERT_TRUE(Click(engine::gui::LastFrame().FindTexture(kHudMapButton)));
     const int64_t clickPlayed = RunUntilPlayed("ui_button", 5);
     Listen(0.15);
     const int64_t clickHeard = Mixed();
