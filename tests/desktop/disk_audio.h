@@ -16,14 +16,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/host/desktop_audio.h"
+#include "engine/storage/files.h"
 #include "tests/engine/support/temp_folder.h"
 
 namespace desktop_test {
@@ -52,10 +52,9 @@ public:
             std::filesystem::copy_file(path, kept, std::filesystem::copy_options::overwrite_existing, ignored);
             std::printf("sound: %s\n", kept.c_str());
         }
-        std::ifstream in(path, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::vector<uint8_t> bytes = engine::Files::ReadAllBytes(path).value_or(std::vector<uint8_t>{});
         std::vector<int16_t> samples(bytes.size() / sizeof(int16_t));
-        std::copy_n(bytes.data(), samples.size() * sizeof(int16_t), reinterpret_cast<char*>(samples.data()));
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(int16_t));
         return samples;
     }
 
