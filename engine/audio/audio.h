@@ -1,16 +1,16 @@
 // engine/audio/audio.h - audio clips and sources.
 //
-// There is no sound device here: a source records what it plays (clip,
-// one-shot or loop, volume) in the audio log, which the headless host keeps
-// and tests read. Clips are named assets with a length. A source keeps time
+// The engine touches no sound device: a source records what it plays (clip,
+// one-shot or loop, volume) in the audio log, which tests read, and keeps the
+// state a device plays from. Clips are named assets with a length. A source keeps time
 // as a device would: its clip plays for the clip's length (divided by the
 // pitch) in unscaled time, unless the listener is paused (AudioListener) and
 // the source does not ignore that pause. Disabling a source, or deactivating
 // its object, stops it.
 //
-// A host with a sound device plays what sounds now (SoundingVoices) once per
-// frame: each clip's sound is the WAV file of its name below the content
-// folder (AudioClipPath).
+// A host with a sound device (the desktop host) plays what sounds now
+// (SoundingVoices) once per frame: each clip's sound is the WAV file of its
+// name below the content folder (AudioClipPath).
 //
 //   auto* source = go->AddComponent<engine::AudioSource>();
 //   source->PlayOneShot(clip);
