@@ -2,6 +2,8 @@
 // statistic's milestones, the flying number and the save block.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -47,6 +49,9 @@ TEST_F(ProgressTest, AGainRaisesAtMostOneLevel) {
         {1, 140, 1, 2, 66},     // ... and the next gain raises again
         {2, 10, -30, 2, -20},   // losses go below 0, never below the level
         {3, 0, 0, 3, 0},
+        // Sums stop at the ends of an int (a restored xp may stand there).
+        {3, INT_MAX, 5, 4, INT_MAX - 135},
+        {3, INT_MIN, -5, 3, INT_MIN},
     };
     for (const Case& c : cases) {
         Start(c.level, c.xp);
@@ -140,7 +145,9 @@ TEST_F(ProgressTest, DamagedBlocksFailOrStartAnew) {
         world.progress->SetSaveData(50, block);
         EXPECT_EQ(Progress::level, 0) << block;
         EXPECT_EQ(Progress::xp, 0) << block;
-        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "Progress: level")) << block;
+        EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 1) << block;
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "Progress: level")) << block;
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "out of range in block 4 of \"saveData\"")) << block;
     }
     world.progress->SetSaveData(50, "5|-1|80");        // the coins stand on their own
     EXPECT_EQ(world.progress->CoinsForWallet(), 80);
