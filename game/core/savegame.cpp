@@ -122,8 +122,10 @@ std::optional<std::vector<SavegameData>> Savegame::ParseSaveText(std::string_vie
     if (cut) {
         if (_why) {
             const std::string_view id = pieces[2 * whole];
-            *_why = "the text ends inside its block " + std::to_string(whole + 1) +
-                    (ParseInt(id) ? " (id '" + std::string(id) + "')" : std::string()) + ": it was cut short";
+            const std::string number = "number " + std::to_string(whole + 1) + " of the text";
+            *_why = "it ends inside " +
+                    (ParseInt(id) ? "block " + std::string(id) + " (" + number + ")" : "block " + number) +
+                    ": it was cut short";
         }
         return std::nullopt;
     }

@@ -166,11 +166,12 @@ TEST_F(SavegameTest, DamagedStoreFailsTheLoadAndKeepsTheStoredText) {
         {"id not a number", RC4::Encrypt(Key(), "1\na\nfour\nb\n"), "block id 'four' is not a number"},
         {"id out of range", RC4::Encrypt(Key(), "99999999999\na\n"), "is not a number"},
         // Cut short at any place inside a block: nothing of it is read.
-        {"cut inside the last data", RC4::Encrypt(Key(), "1\na\n4\n12|3"), "ends inside its block 2 (id '4')"},
-        {"cut before the last line feed", RC4::Encrypt(Key(), "1\na\n4\n12|3|0"), "ends inside its block 2"},
-        {"cut after an id", RC4::Encrypt(Key(), "1\na\n4\n"), "ends inside its block 2 (id '4')"},
-        {"cut inside an id", RC4::Encrypt(Key(), "1\na\n4"), "ends inside its block 2 (id '4')"},
-        {"cut inside the first block", RC4::Encrypt(Key(), "1\na|b|"), "ends inside its block 1 (id '1')"},
+        {"cut inside the last data", RC4::Encrypt(Key(), "1\na\n4\n12|3"), "ends inside block 4 (number 2 of the"},
+        {"cut before the last line feed", RC4::Encrypt(Key(), "1\na\n4\n12|3|0"), "ends inside block 4 (number 2"},
+        {"cut after an id", RC4::Encrypt(Key(), "1\na\n4\n"), "ends inside block 4 (number 2 of the text)"},
+        {"cut inside an id", RC4::Encrypt(Key(), "1\na\n4"), "ends inside block 4 (number 2 of the text)"},
+        {"cut inside the first block", RC4::Encrypt(Key(), "1\na|b|"), "ends inside block 1 (number 1 of the text)"},
+        {"cut inside a damaged id", RC4::Encrypt(Key(), "1\na\n4x"), "ends inside block number 2 of the text"},
     };
     for (const Case& c : cases) {
         engine::Prefs::SetString(Savegame::prefsKey, c.stored);

@@ -296,7 +296,8 @@ TEST_F(InventorySaveTest, BlockTravelsThroughTheSaveTextAndADamagedOneIsKept) {
     Savegame::StartGame();
     EXPECT_FALSE(Savegame::loaded);
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 1);
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "could not read block 2 of \"saveData\": Inventory: the flag '#' of item 2"));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error,
+                                      "could not read block 2 of \"saveData\": Inventory: the flag '#' of item 2"));
     Savegame::Save();
     EXPECT_EQ(engine::Prefs::GetString(Savegame::prefsKey), garbled);
 }
