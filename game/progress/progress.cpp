@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/core/game.h"
 #include "game/core/save_values.h"
 #include "game/core/savegame.h"
 #include "game/progress/action_counter.h"
@@ -52,7 +53,9 @@ void Progress::AddXP(int _xp) {
         HUD::ShowPopup(PopupType::levelup);
     }
     UpdateVisibleXp();
-    flying->Setup(_xp, wayFlyingXP, timeFlyingXP, styleStar);
+    // From the park's centre as the camera shows it.
+    const glm::vec2 start = Game::WorldToScaledScreenPoint(glm::vec3(0.0f)) - glm::vec2(0.0f, offsetFlyingXP);
+    flying->Setup(_xp, start, wayFlyingXP, timeFlyingXP, styleStar);
 }
 
 // --- save -----------------------------------------------------------------------

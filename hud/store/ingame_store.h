@@ -114,6 +114,9 @@ public:
 
     // Whether the store screen shows its start button or its panel.
     [[nodiscard]] static bool IsStoreActive();
+    // The store's fades: nothing happens.
+    void OnFadeIn() {}
+    void OnFadeOut() {}
 
     // catalogue state
     // Premium items become owned; counts the available ones into numItemsAvailable.

@@ -7,8 +7,9 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "game/core/save_values.h"
+#include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
+#include "game/core/save_values.h"
 #include "hud/gui/flying_xp.h"
 #include "hud/store/ingame_store.h"
 #include "tests/game/progress/progress_world.h"
@@ -83,6 +84,21 @@ TEST_F(ProgressTest, EveryGainFliesAndOnlyAGainWithoutLevelUpSounds) {
     // The numbers live their time, then go.
     for (int frame = 0; frame < 60; ++frame) engine::StepFrame(1.0f / 30.0f);
     EXPECT_TRUE(FlyingNumbers().empty());
+}
+
+TEST_F(ProgressTest, TheNumberStartsAboveTheWorldOriginOnTheScreen) {
+    // A camera straight down the z axis: the origin lies in the screen's centre.
+    engine::Object* eye = engine::CreateObject("Camera");
+    eye->SetTag("MainCamera");
+    eye->GetTransform().localPosition = {0.0f, 0.0f, -10.0f};
+    eye->AddComponent<engine::Camera>();
+    world.progress->offsetFlyingXP = 30.0f;
+    world.progress->AddXP(5);
+    ASSERT_EQ(FlyingNumbers().size(), 1u);
+    const glm::vec2 start = FlyingNumbers().front()->StartPos();
+    ASSERT_GT(GuiScaling::factor.get(), 0.0f);
+    EXPECT_NEAR(start.x, GuiScaling::realWidth / 2.0f / GuiScaling::factor, 1e-3f);
+    EXPECT_NEAR(start.y, GuiScaling::realHeight / 2.0f / GuiScaling::factor - 30.0f, 1e-3f);
 }
 
 TEST_F(ProgressTest, TheLevelStatisticFollowsOnlyTheMilestoneLevels) {

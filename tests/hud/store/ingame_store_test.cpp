@@ -437,6 +437,18 @@ TEST(IngameStoreLookupTest, UnknownIdsFindNothing) {
     EXPECT_EQ(amount, 0);
 }
 
+TEST(IngameStoreLifeTest, FadingInAndOutChangesNothing) {
+    engine::Prefs::SetString(kWallet, "120;a;1;");
+    IngameStore* store = MakeStore();
+    const std::vector<Store::StoreListEntry> listed = store->UpdateBundles("", false).entries;
+    store->OnFadeIn();
+    store->OnFadeOut();
+    EXPECT_EQ(IngameStore::coins.get(), 120);
+    EXPECT_EQ(Owned(), (std::set<std::string>{"a", "gift"}));
+    EXPECT_EQ(store->UpdateBundles("", false).entries, listed);
+    EXPECT_EQ(engine::Prefs::GetString(kWallet), "120;a;1;");
+}
+
 TEST(IngameStoreLifeTest, OneStoreLivesAcrossSceneLoads) {
     engine::RegisterScene(5, "next", [] { MakeStore({Item("other", 1, 0)}); });
     IngameStore* first = MakeStore();
