@@ -402,7 +402,7 @@ TEST_F(ActionCounterTest, DamagedBlocksFailOrAreDropped) {
     EXPECT_THROW(counter->SetSaveData(50, "1-&0||1"), SaveFormatError);
 
     std::string tooManyRows = "1-";
-    for (int r = 0; r < ActionCounter::kRows + 1; ++r) tooManyRows += "&0";
+    for (int r = 0; r < 43; ++r) tooManyRows += "&0";   // one more than the 42 actions
     const std::string cases[] = {
         tooManyRows,
         "1-&0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0",        // 19 columns
