@@ -8,8 +8,10 @@
 # tests. A layer's tests use that layer, what lies below it and the test
 # support of those layers; the product's tests also build the shipped scenes
 # (scenes/), which hold the product's components as the park runs them; the
-# end-to-end and window tests use everything. The display library (SDL) is
-# the window host's alone. tests/layering holds the bad tree this check is
+# end-to-end and window tests use everything; the command line's test runs
+# the executable and uses only the test support. The programs that make
+# product data (tools/) use nothing of the project. The display library (SDL)
+# is the window host's and its sound's alone. tests/layering holds the bad tree this check is
 # shown to refuse, so it is not checked itself.
 if(NOT ROOT)
   message(FATAL_ERROR "check_layers: pass -DROOT=<source tree>")
@@ -17,9 +19,9 @@ endif()
 
 set(libraries engine framework shell game hud scenes)
 set(test_areas tests/engine tests/framework tests/shell tests/game tests/hud tests/e2e tests/desktop
-    tests/consumer tests/support)
+    tests/app tests/consumer tests/support)
 # Every area an include may point into; anything else (<glm/...>, "benchmark/...") is outside the project.
-set(areas ${libraries} app bench fuzz ${test_areas})
+set(areas ${libraries} app bench fuzz tools ${test_areas})
 
 set(allowed_engine engine)
 set(allowed_framework engine framework)
@@ -30,8 +32,10 @@ set(allowed_scenes engine shell game hud scenes)
 set(allowed_app ${libraries} app)
 set(allowed_bench ${libraries} bench)
 set(allowed_fuzz ${libraries} fuzz)
+set(allowed_tools tools)
 set(allowed_tests/support engine tests/support)
 set(allowed_tests/consumer engine)
+set(allowed_tests/app tests/app tests/engine tests/support)
 set(allowed_tests/engine engine tests/engine tests/support)
 set(allowed_tests/framework engine framework tests/engine tests/framework tests/support)
 set(allowed_tests/shell engine shell tests/engine tests/shell tests/support)
@@ -54,7 +58,7 @@ endfunction()
 
 set(violations "")
 set(sources "")
-foreach(folder ${libraries} app bench fuzz tests)
+foreach(folder ${libraries} app bench fuzz tools tests)
   file(GLOB_RECURSE folder_sources RELATIVE "${ROOT}" "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
   list(APPEND sources ${folder_sources})
 endforeach()
@@ -74,8 +78,8 @@ foreach(relative ${sources})
   foreach(line ${includes})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*$" "\\1" header "${line}")
     if(header MATCHES "^SDL[^/]*\\.h$" OR header MATCHES "^SDL2/")
-      if(NOT relative STREQUAL "engine/host/desktop_host.cpp")
-        string(APPEND violations "  ${relative} includes ${header} (only engine/host/desktop_host.cpp may include the display library)\n")
+      if(NOT relative STREQUAL "engine/host/desktop_host.cpp" AND NOT relative STREQUAL "engine/host/desktop_audio.cpp")
+        string(APPEND violations "  ${relative} includes ${header} (only engine/host/desktop_host.cpp and desktop_audio.cpp may include the display library)\n")
       endif()
       continue()
     endif()

@@ -56,19 +56,6 @@ protected:
         return options;
     }
 
-    // Clicks a control as a person would: press and release of the left
-    // button over it, one frame apart. False when it is not shown.
-    bool Click(const DrawCommand* control) {
-        if (control == nullptr) return false;
-        const glm::vec2 touch = control->TouchPosition();
-        const glm::vec2 window{touch.x, static_cast<float>(engine::Screen::Height()) - touch.y};
-        host.PostMouseButton(window, true);
-        host.RunFrame();
-        host.PostMouseButton(window, false);
-        host.RunFrame();
-        return true;
-    }
-
     bool InScene(std::string_view name) { return engine::ActiveScene().name == name; }
 
     // The first start, clicked through the storage dialog and the play
