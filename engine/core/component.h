@@ -47,6 +47,7 @@ class Component;
 
 namespace detail {
 void ResumeRoutine(Routine::Handle handle, const std::shared_ptr<RoutineState>& state);
+uint32_t ClassOf(const Component& component);
 } // namespace detail
 
 // Flags for authoring tools; the engine only keeps them.
@@ -123,6 +124,7 @@ private:
     friend class Lifecycle;       // lifecycle flags, creation and destruction
     friend class FramePasses;     // pass lists and the started flag
     friend void detail::ResumeRoutine(Routine::Handle, const std::shared_ptr<detail::RoutineState>&);
+    friend uint32_t detail::ClassOf(const Component&);
 
     struct Running {
         Routine routine;
@@ -135,6 +137,7 @@ private:
     InstanceId id_;
     uint64_t sequence_ = 0;           // creation order, ties the execution order
     int order_ = 0;
+    uint32_t classId_ = 0;            // its class, for lookups by class
     uint8_t passes_ = 0;              // which per-frame lists it is on
     bool enabled_ = true;
     bool awoken_ = false;
@@ -152,6 +155,7 @@ private:
 #include "engine/core/object.h"
 
 namespace engine {
+inline uint32_t detail::ClassOf(const Component& component) { return component.classId_; }
 template <class T> T* Component::GetComponent() const { return object_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return object_->GetComponentInChildren<T>(includeInactive);

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -46,7 +47,28 @@ template <class T> constexpr int OrderOf() {
 // Component construction: the base constructor picks up the object being built.
 void BeginConstruct(Object* object);
 void EndConstruct();
-void Adopt(Object* object, std::unique_ptr<Component> component, uint8_t passes, int order);
+void Adopt(Object* object, std::unique_ptr<Component> component, uint8_t passes, int order, uint32_t classId);
+
+// Component lookups by class: every class that is added or looked up by gets
+// a small number, and whether one class is a kind of another (itself, a
+// class derived from it, or one that also derives from it) is decided once
+// per pair, by a dynamic_cast of the first component of that class a lookup
+// meets. Lookups then compare numbers, not type names.
+uint32_t NewClassId();
+template <class T> uint32_t ClassId() {
+    static const uint32_t id = NewClassId();
+    return id;
+}
+uint32_t ClassOf(const Component& component);
+using KindTest = bool (*)(const Component*);
+bool IsKind(const Component& component, uint32_t kind, KindTest test);
+template <class T> bool IsA(const Component& component, uint32_t kind) {
+    return IsKind(component, kind, [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+}
+template <class T> T* As(Component* component) {
+    if constexpr (requires { static_cast<T*>(std::declval<Component*>()); }) return static_cast<T*>(component);
+    else return dynamic_cast<T*>(component);   // an interface beside Component
+}
 } // namespace detail
 
 class Object {
@@ -128,14 +150,15 @@ T* Object::AddComponent(Args&&... args) {
     }
     detail::EndConstruct();
     T* raw = component.get();
-    detail::Adopt(this, std::move(component), detail::PassesOf<T>(), detail::OrderOf<T>());
+    detail::Adopt(this, std::move(component), detail::PassesOf<T>(), detail::OrderOf<T>(), detail::ClassId<T>());
     return raw;
 }
 
 template <class T>
 T* Object::GetComponent() const {
+    const uint32_t kind = detail::ClassId<T>();
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (detail::IsA<T>(*c, kind)) return detail::As<T>(c.get());
     }
     return nullptr;
 }
@@ -143,8 +166,9 @@ T* Object::GetComponent() const {
 template <class T>
 std::vector<T*> Object::GetComponents() const {
     std::vector<T*> out;
+    const uint32_t kind = detail::ClassId<T>();
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (detail::IsA<T>(*c, kind)) out.push_back(detail::As<T>(c.get()));
     }
     return out;
 }
