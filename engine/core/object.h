@@ -71,6 +71,17 @@ template <class T> T* As(Component* component) {
 }
 } // namespace detail
 
+// The component as a T (itself, a class derived from T, or one that also
+// derives from T), else null: a dynamic_cast decided by class as the lookups
+// are, for walks over Components().
+template <class T> [[nodiscard]] T* ComponentCast(Component* component) {
+    if (component == nullptr || !detail::IsA<T>(*component, detail::ClassId<T>())) return nullptr;
+    return detail::As<T>(component);
+}
+template <class T> [[nodiscard]] const T* ComponentCast(const Component* component) {
+    return ComponentCast<T>(const_cast<Component*>(component));   // read only, as a const dynamic_cast
+}
+
 class Object {
 public:
     explicit Object(std::string name);

@@ -1,5 +1,6 @@
 // Component lookups by class: what they find and in which order, the same
-// as a dynamic_cast of every component would give (derived classes, classes
+// as a dynamic_cast of every component would give (and ComponentCast as the
+// dynamic_cast of one) (derived classes, classes
 // deriving from two bases, interfaces beside Component), and the searches of
 // the whole world that the engine counts.
 #include <gtest/gtest.h>
@@ -49,6 +50,11 @@ void ExpectLookupsAsDynamicCast(const engine::Object& _object, const char* _kind
     const std::vector<T*> expected = Expected<T>(_object);
     EXPECT_EQ(_object.GetComponents<T>(), expected);
     EXPECT_EQ(_object.GetComponent<T>(), expected.empty() ? nullptr : expected.front());
+    for (const auto& c : _object.Components()) {
+        EXPECT_EQ(engine::ComponentCast<T>(c.get()), dynamic_cast<T*>(c.get()));
+        const engine::Component* readOnly = c.get();
+        EXPECT_EQ(engine::ComponentCast<T>(readOnly), dynamic_cast<const T*>(readOnly));
+    }
 }
 
 void ExpectEveryLookupAsDynamicCast(const engine::Object& _object) {
