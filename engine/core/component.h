@@ -130,6 +130,13 @@ private:
         Routine routine;
         std::shared_ptr<detail::RoutineState> state;
     };
+    // What few components have, made when the first is added: most
+    // components receive no message and run no routine.
+    struct Extras {
+        std::vector<std::pair<std::string, std::function<void(const std::any&)>>> receivers;
+        std::vector<std::unique_ptr<Running>> routines;
+    };
+    Extras& MadeExtras();
     void PruneRoutines();
     void ResumeTop(Running& running);
 
@@ -146,8 +153,7 @@ private:
     bool destroyPending_ = false;
     bool listed_ = false;             // on the lists of its passes (it runs)
     bool waitingStart_ = false;       // on the start list (it runs, not started yet)
-    std::vector<std::pair<std::string, std::function<void(const std::any&)>>> receivers_;
-    std::vector<std::unique_ptr<Running>> routines_;
+    std::unique_ptr<Extras> extras_;
 };
 
 } // namespace engine

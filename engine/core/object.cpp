@@ -1,5 +1,7 @@
 #include "engine/core/object.h"
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -21,6 +23,15 @@ ClassTable& Classes() {
     return table;
 }
 
+// Every tag given so far, each kept once: the few tags of a game are shared by
+// thousands of objects. Never freed, as objects may outlive a plain static at exit.
+const std::string& SharedTag(std::string_view tag) {
+    static auto* tags = new std::set<std::string, std::less<>>();
+    auto it = tags->find(tag);
+    if (it == tags->end()) it = tags->emplace(tag).first;
+    return *it;
+}
+
 } // namespace
 
 namespace detail {
@@ -39,7 +50,10 @@ bool IsKind(const Component& component, uint32_t kind, KindTest test) {
 
 } // namespace detail
 
-Object::Object(std::string name) : name_(std::move(name)), id_(detail::RegisterObject(this)) {}
+Object::Object(std::string name)
+    : name_(std::move(name)), tag_(&SharedTag("Untagged")), id_(detail::RegisterObject(this)) {}
+
+void Object::SetTag(std::string_view tag) { tag_ = &SharedTag(tag); }
 
 Object::~Object() = default;
 

@@ -92,9 +92,9 @@ public:
     [[nodiscard]] InstanceId Id() const { return id_; }
     [[nodiscard]] const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
-    [[nodiscard]] const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
-    [[nodiscard]] bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    [[nodiscard]] const std::string& Tag() const { return *tag_; }
+    void SetTag(std::string_view tag);
+    [[nodiscard]] bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
     [[nodiscard]] int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
 
@@ -133,7 +133,7 @@ private:
     bool Deliver(std::string_view name, const std::any& argument, bool down);
 
     std::string name_;
-    std::string tag_ = "Untagged";
+    const std::string* tag_;          // one copy of each tag, shared by every object that has it
     int layer_ = 0;
     bool active_ = true;
     bool activeInHierarchy_ = true;   // active_ and every parent's; kept as they change

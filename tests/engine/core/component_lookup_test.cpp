@@ -93,7 +93,9 @@ TEST(ComponentLookupTest, FindsEveryKindInComponentOrderAsADynamicCastWould) {
     third->AddComponent<ClickableDot>();
     ExpectEveryLookupAsDynamicCast(*third);
     // An interface found beside Component is the whole object, not its Component part.
-    EXPECT_EQ(third->GetComponent<Clickable>()->Click(), "dot");
+    const Clickable* clickable = third->GetComponent<Clickable>();
+    ASSERT_NE(clickable, nullptr);
+    EXPECT_EQ(clickable->Click(), "dot");
 }
 
 TEST(ComponentLookupTest, FindObjectsOfTypeListsObjectsInCreationOrderThenComponents) {
