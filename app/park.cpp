@@ -1,12 +1,13 @@
 // park - runs the game in a window, or on the headless host.
 //
-//   park [--headless] [--frames N] [--seed S] [--prefs PATH] [--size WxH]
+//   park [--headless] [--frames N] [--seed S] [--prefs PATH] [--size WxH] [--renderer software|hardware]
 //
 // Names the application and launches the game as shipped (scene 0, then the
 // intro at the first start, then the park). In a window (the default; --size
-// sets it, 1024x768 unless given) it runs until the window closes, or for N
-// frames when --frames is given; with --headless, or when no window can open,
-// it runs N frames (default 600) on the headless host. Then it prints one
+// sets it, 1024x768 unless given; --renderer draws on the CPU or through the
+// graphics driver, else whichever is faster here) it runs until the window
+// closes, or for N frames when --frames is given; with --headless, or when
+// no window can open, it runs N frames (default 600) on the headless host. Then it prints one
 // summary line with the scene reached, saves the preferences and exits 0. Bad
 // arguments: a usage line on stderr and exit 2.
 #include <charconv>
@@ -29,7 +30,8 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: park [--headless] [--frames N] [--seed S] [--prefs PATH] [--size WxH]\n";
+constexpr const char* kUsage =
+    "usage: park [--headless] [--frames N] [--seed S] [--prefs PATH] [--size WxH] [--renderer software|hardware]\n";
 
 struct Options {
     int frames = 600;
@@ -40,6 +42,7 @@ struct Options {
     bool headless = false;
     int width = 1024;
     int height = 768;
+    engine::DesktopRenderer renderer = engine::DesktopRenderer::Fastest;
 };
 
 template <class T>
@@ -72,6 +75,10 @@ bool ParseOptions(int _argc, char** _argv, Options& _options) {
         } else if (arg == "--prefs") {
             if (value.empty()) return false;
             _options.prefsPath = value;
+        } else if (arg == "--renderer") {
+            if (value == "software") _options.renderer = engine::DesktopRenderer::Software;
+            else if (value == "hardware") _options.renderer = engine::DesktopRenderer::Hardware;
+            else return false;
         } else {
             return false;
         }
@@ -103,6 +110,7 @@ int main(int argc, char** argv) {
     engine::DesktopOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
+    windowOptions.renderer = options.renderer;
     engine::DesktopHost window(windowOptions);
     const bool windowed = !options.headless && window.Open();
     if (!options.headless && !windowed) std::puts("park: no window could open, running the park headless");
