@@ -172,7 +172,8 @@ void DayManager::SetSaveData(int _version, const std::string& _in) {
             UIHelperReward::RefreshHelper();
             return;
         }
-        engine::Log::Warning("DayManager: " + bad + " out of range in the saved block; the days start anew");
+        engine::Log::Error("DayManager: " + bad + " out of range in " + Savegame::BlockText(saveId) +
+                           "; the days start anew");
     }
     // A new game: the first day begins.
     numDays = 0;

@@ -165,6 +165,13 @@ TEST_F(SavegameTest, DamagedStoreFailsTheLoadAndKeepsTheStoredText) {
         {"cut Base64", RC4::Encrypt(Key(), "1\na\n").substr(1), "not Base64"},
         {"id not a number", RC4::Encrypt(Key(), "1\na\nfour\nb\n"), "block id 'four' is not a number"},
         {"id out of range", RC4::Encrypt(Key(), "99999999999\na\n"), "is not a number"},
+        // Cut short at any place inside a block: nothing of it is read.
+        {"cut inside the last data", RC4::Encrypt(Key(), "1\na\n4\n12|3"), "ends inside block 4 (number 2 of the"},
+        {"cut before the last line feed", RC4::Encrypt(Key(), "1\na\n4\n12|3|0"), "ends inside block 4 (number 2"},
+        {"cut after an id", RC4::Encrypt(Key(), "1\na\n4\n"), "ends inside block 4 (number 2 of the text)"},
+        {"cut inside an id", RC4::Encrypt(Key(), "1\na\n4"), "ends inside block 4 (number 2 of the text)"},
+        {"cut inside the first block", RC4::Encrypt(Key(), "1\na|b|"), "ends inside block 1 (number 1 of the text)"},
+        {"cut inside a damaged id", RC4::Encrypt(Key(), "1\na\n4x"), "ends inside block number 2 of the text"},
     };
     for (const Case& c : cases) {
         engine::Prefs::SetString(Savegame::prefsKey, c.stored);
@@ -234,7 +241,7 @@ TEST_F(SavegameTest, ComponentFailingToReadItsBlockEndsTheLoad) {
     EXPECT_EQ(failing->received, (Pairs{{50, "bad"}}));
     EXPECT_TRUE(after->received.empty());
     EXPECT_FALSE(Savegame::loaded);
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "could not read block 2: not an integer: 'x'"));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "could not read block 2 of \"saveData\": not an integer: 'x'"));
 
     Savegame::Save();
     EXPECT_EQ(engine::Prefs::GetString(Savegame::prefsKey), stored);
@@ -323,16 +330,19 @@ TEST(SaveText, BlocksJoinAndSplitAtLineFeeds) {
         {"1\na|b\n4\n0\n", {{1, "a|b"}, {4, "0"}}},
         {"7\n\n", {{7, ""}}},
         {"-3\nx\n", {{-3, "x"}}},
-        {"1\na\n4", {{1, "a"}}},            // a trailing id without data is ignored
-        {"1\na", {{1, "a"}}},               // no final line feed
         {"1\na\n1\nb\n", {{1, "a"}, {1, "b"}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Savegame::ParseSaveText(c.text), c.blocks) << c.text;
     }
     EXPECT_EQ(Savegame::BuildSaveText({{1, "a|b"}, {4, "0"}}), "1\na|b\n4\n0\n");
-    EXPECT_EQ(Savegame::ParseSaveText("1\na\n\nb\n"), std::nullopt);   // empty id
-    EXPECT_EQ(Savegame::ParseSaveText("1.5\na\n"), std::nullopt);
+    // Not a save text: a bad id, or a text that ends inside a block.
+    for (const char* damaged : {"1\na\n\nb\n", "1.5\na\n", "1\na\n4", "1\na", "1\n", "\n", "7\n\n\n",
+                                "1\na\n4\n0\nx"}) {
+        std::string why;
+        EXPECT_EQ(Savegame::ParseSaveText(damaged, &why), std::nullopt) << damaged;
+        EXPECT_FALSE(why.empty()) << damaged;
+    }
 }
 
 } // namespace

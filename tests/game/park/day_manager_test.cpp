@@ -285,7 +285,9 @@ TEST_F(DayManagerTest, DamagedBlocksFailOrStartTheDaysAnew) {
         EXPECT_EQ(DayManager::numDays, 1) << block;
         EXPECT_FLOAT_EQ(day->dayTime, 0.0f) << block;
         EXPECT_FALSE(day->readyToFinish) << block;
-        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "DayManager:")) << block;
+        EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 1) << block;
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "DayManager:")) << block;
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "out of range in block 0 of \"saveData\"")) << block;
     }
 }
 

@@ -111,6 +111,8 @@ struct WalletCase {
     bool oldDamaged;
 };
 
+void PrintTo(const WalletCase& _case, std::ostream* _out) { *_out << _case.name; }
+
 class IngameStoreWalletTest : public testing::TestWithParam<WalletCase> {};
 
 TEST_P(IngameStoreWalletTest, LoadsWhatReadsAndKeepsWhatDoesNot) {
@@ -124,6 +126,7 @@ TEST_P(IngameStoreWalletTest, LoadsWhatReadsAndKeepsWhatDoesNot) {
     EXPECT_EQ(Owned(), c.owned);
     EXPECT_EQ(engine::Log::Contains(engine::LogLevel::Error, "the stored wallet"), c.damaged);
     EXPECT_EQ(engine::Log::Contains(engine::LogLevel::Error, "the older wallet"), c.oldDamaged);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), (c.damaged ? 1 : 0) + (c.oldDamaged ? 1 : 0));
 
     // The next save writes the wallet in the current form; a damaged text
     // stays under its backup key, and the older form is never written.
@@ -142,7 +145,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WalletCase{"NothingStored", std::nullopt, std::nullopt, 0, 0, {"gift"}, false, false},
         WalletCase{"Current", "120;a;1;", std::nullopt, 0, 120, {"a", "gift"}, false, false},
-        WalletCase{"CurrentWithoutLastSeparator", "120;a;1", std::nullopt, 0, 120, {"a", "gift"}, false, false},
         WalletCase{"BlanksAroundNumbers", " 120 ;a; 2;", std::nullopt, 0, 120, {"a", "gift"}, false, false},
         WalletCase{"AmountZeroIsNotOwned", "120;a;0;", std::nullopt, 0, 120, {"gift"}, false, false},
         WalletCase{"UnknownIdChangesNothing", "120;zzz;1;", std::nullopt, 0, 120, {"gift"}, false, false},
@@ -155,7 +157,15 @@ INSTANTIATE_TEST_SUITE_P(
         WalletCase{"CoinCountOutOfRange", "99999999999;", std::nullopt, 0, 0, {"gift"}, true, false},
         WalletCase{"EmptyText", "", std::nullopt, 0, 0, {"gift"}, true, false},
         WalletCase{"DamagedCurrentStillReadsTheOlder", "x;", "b;1;", 0, 0, {"b", "gift"}, true, false},
-        WalletCase{"DamagedOlderForm", "50;", "b;q;", 0, 50, {"gift"}, false, true}),
+        WalletCase{"DamagedOlderForm", "50;", "b;q;", 0, 50, {"gift"}, false, true},
+        // Out of range, or cut short (each field ends with ";"): damaged as well.
+        WalletCase{"NegativeCoinCount", "-50;", std::nullopt, 0, 0, {"gift"}, true, false},
+        WalletCase{"NegativeAmount", "30;a;-1;", std::nullopt, 0, 0, {"gift"}, true, false},
+        WalletCase{"CutInsideTheCoinCount", "30", std::nullopt, 0, 0, {"gift"}, true, false},
+        WalletCase{"CutInsideAnId", "300;pa", std::nullopt, 0, 0, {"gift"}, true, false},
+        WalletCase{"CutAfterAnId", "300;a;1;pack;", std::nullopt, 0, 0, {"a", "gift"}, true, false},
+        WalletCase{"CutBeforeTheLastSeparator", "120;a;1", std::nullopt, 0, 0, {"a", "gift"}, true, false},
+        WalletCase{"CutOlderForm", "50;", "b;1;a", 0, 50, {"b", "gift"}, false, true}),
     [](const testing::TestParamInfo<WalletCase>& _info) { return std::string(_info.param.name); });
 
 TEST(IngameStoreWalletLogTest, EveryStoredPairIsLogged) {
@@ -425,6 +435,18 @@ TEST(IngameStoreLookupTest, UnknownIdsFindNothing) {
     EXPECT_EQ(coins, 100);
     EXPECT_EQ(description, "the a");
     EXPECT_EQ(amount, 0);
+}
+
+TEST(IngameStoreLifeTest, FadingInAndOutChangesNothing) {
+    engine::Prefs::SetString(kWallet, "120;a;1;");
+    IngameStore* store = MakeStore();
+    const std::vector<Store::StoreListEntry> listed = store->UpdateBundles("", false).entries;
+    store->OnFadeIn();
+    store->OnFadeOut();
+    EXPECT_EQ(IngameStore::coins.get(), 120);
+    EXPECT_EQ(Owned(), (std::set<std::string>{"a", "gift"}));
+    EXPECT_EQ(store->UpdateBundles("", false).entries, listed);
+    EXPECT_EQ(engine::Prefs::GetString(kWallet), "120;a;1;");
 }
 
 TEST(IngameStoreLifeTest, OneStoreLivesAcrossSceneLoads) {
