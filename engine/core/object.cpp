@@ -18,9 +18,10 @@ struct ClassTable {
     std::vector<std::vector<int8_t>> kinds;
 };
 
+// Never freed, as objects may outlive a plain static at exit.
 ClassTable& Classes() {
-    static ClassTable table;
-    return table;
+    static auto* table = new ClassTable();
+    return *table;
 }
 
 // Every tag given so far, each kept once: the few tags of a game are shared by
