@@ -29,37 +29,27 @@ private:
     std::string data_;
 };
 
-void RunParkFrames(benchmark::State& _state, engine::HeadlessHost& _host) {
+// Frames of the park in play with range(0) animals (0, 12, 48: every box).
+void RunParkInPlay(benchmark::State& _state, bool _finishTutorial) {
+    engine::HeadlessHost host;
+    bench::StartWorld();
+    if (!bench::StartParkInPlay(host, static_cast<int>(_state.range(0)), _finishTutorial)) {
+        _state.SkipWithError("the park did not reach play with every animal");
+        return;
+    }
     for (auto _ : _state) {
-        _host.RunFrame();
+        host.RunFrame();
         engine::Log::Clear();
     }
 }
 
-// One frame of a new game's park, the tutorial holding the player in the
-// starter's box, with 0, 12 and 48 (every box) animals.
-void BM_ParkFrame(benchmark::State& _state) {
-    engine::HeadlessHost host;
-    bench::StartWorld();
-    if (!bench::StartParkInPlay(host, static_cast<int>(_state.range(0)), false)) {
-        _state.SkipWithError("the park did not start in play with every animal");
-        return;
-    }
-    RunParkFrames(_state, host);
-}
+// One frame of a new game's park, the tutorial holding the player in the starter's box.
+void BM_ParkFrame(benchmark::State& _state) { RunParkInPlay(_state, false); }
 BENCHMARK(BM_ParkFrame)->ArgName("animals")->Arg(0)->Arg(12)->Arg(48)->Unit(benchmark::kMicrosecond);
 
 // One frame of the park in play once the tutorial is over: the player out of
-// the box, the camera at its start, with 0, 12 and 48 animals.
-void BM_ParkFrameTutorialFinished(benchmark::State& _state) {
-    engine::HeadlessHost host;
-    bench::StartWorld();
-    if (!bench::StartParkInPlay(host, static_cast<int>(_state.range(0)), true)) {
-        _state.SkipWithError("the park did not reach play after the tutorial with every animal");
-        return;
-    }
-    RunParkFrames(_state, host);
-}
+// the box, the camera at its start.
+void BM_ParkFrameTutorialFinished(benchmark::State& _state) { RunParkInPlay(_state, true); }
 BENCHMARK(BM_ParkFrameTutorialFinished)->ArgName("animals")->Arg(0)->Arg(12)->Arg(48)->Unit(benchmark::kMicrosecond);
 
 // Resident memory of this process, in MB (0 where /proc cannot be read).
@@ -103,7 +93,10 @@ void BM_HeadlessParkFrames(benchmark::State& _state) {
         _state.SkipWithError("the shipped start did not reach the start screen");
         return;
     }
-    RunParkFrames(_state, host);
+    for (auto _ : _state) {
+        host.RunFrame();
+        engine::Log::Clear();
+    }
     _state.SetItemsProcessed(_state.iterations());
 }
 BENCHMARK(BM_HeadlessParkFrames)->Unit(benchmark::kMicrosecond);
