@@ -28,27 +28,30 @@ public:
         // The log must outlive this store: its exit-time save may write an error line.
         (void)Log::Lines();
         OpenMemory();
-        RegisterReset([this] {
-            CloseDb();
-            OpenMemory();
-        });
+        RegisterReset([this] { OpenMemory(); });
     }
     ~Store() { CloseDb(); }
     Store(const Store&) = delete;              // registered by address
     Store& operator=(const Store&) = delete;
 
-    bool OpenFile(const std::string& path) {
+    // The reason it failed, or "" when the file is open.
+    std::string OpenFile(const std::string& path) {
         CloseDb();
         std::string error = CreateParent(path);
         if (error.empty()) error = Connect(path);
-        if (error.empty()) return true;
-        Log::Error("Prefs: cannot open " + path + " (" + error + "), using an in-memory store");
+        if (error.empty()) return {};
         CloseDb();
         OpenMemory();
-        return false;
+        return error;
     }
 
     void OpenMemory() {
+        // An open in-memory store is emptied in place: the same fresh store,
+        // without a new connection, which costs more than most tests' work.
+        if (db_ != nullptr && name_ == kMemoryName) {
+            DeleteAll();
+            return;
+        }
         CloseDb();
         if (std::string error = Connect(kMemoryName); !error.empty()) {
             Log::Error("Prefs: cannot open an in-memory store (" + error + ")");
@@ -292,10 +295,20 @@ Store& TheStore() {
 
 } // namespace
 
-bool Prefs::Open(const std::string& path) { return TheStore().OpenFile(path); }
+bool Prefs::Open(const std::string& path) {
+    const std::string error = TheStore().OpenFile(path);
+    if (!error.empty()) Log::Error("Prefs: cannot open " + path + " (" + error + "), using an in-memory store");
+    return error.empty();
+}
+
+bool Prefs::Open(const std::string& path, std::string& reason) {
+    reason = TheStore().OpenFile(path);
+    return reason.empty();
+}
+
 void Prefs::OpenInMemory() { TheStore().OpenMemory(); }
 void Prefs::Close() {
-    TheStore().CloseDb();
+    if (TheStore().Name() != kMemoryName) TheStore().CloseDb();
     TheStore().OpenMemory();
 }
 std::string Prefs::DefaultPath() { return Paths::UserDataFolder() + "/prefs.sqlite"; }

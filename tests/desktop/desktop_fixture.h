@@ -15,6 +15,8 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/rect.h"
+#include "engine/core/screen.h"
+#include "engine/gui/display_list.h"
 #include "engine/host/desktop_host.h"
 #include "engine/image/image.h"
 
@@ -44,7 +46,7 @@ inline Rgb PixelAt(const engine::Image& image, int x, int y) {
 
 // `over` laid on `under` at an opacity.
 inline Rgb Blend(Rgb under, Rgb over, float alpha) {
-    const auto mix = [alpha](int u, int o) { return static_cast<int>(std::lround(u + (o - u) * alpha)); };
+    const auto mix = [alpha](int u, int o) { return static_cast<int>(std::lround(u + (o - u) * double{alpha})); };
     return {mix(under.r, over.r), mix(under.g, over.g), mix(under.b, over.b)};
 }
 
@@ -95,6 +97,19 @@ protected:
         // The window system's own events of a new window (shown, pointer
         // entered, focus) come first, so the test's events meet a settled window.
         host.RunFrames(3);
+    }
+
+    // Clicks a control of the last GUI pass as a person would: press and
+    // release of the left button over it, one frame apart. False when it is not shown.
+    bool Click(const engine::gui::DrawCommand* control) {
+        if (control == nullptr) return false;
+        const glm::vec2 touch = control->TouchPosition();
+        const glm::vec2 window{touch.x, static_cast<float>(engine::Screen::Height()) - touch.y};
+        host.PostMouseButton(window, true);
+        host.RunFrame();
+        host.PostMouseButton(window, false);
+        host.RunFrame();
+        return true;
     }
 
     // The window's picture after one more frame.

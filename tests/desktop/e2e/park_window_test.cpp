@@ -56,19 +56,6 @@ protected:
         return options;
     }
 
-    // Clicks a control as a person would: press and release of the left
-    // button over it, one frame apart. False when it is not shown.
-    bool Click(const DrawCommand* control) {
-        if (control == nullptr) return false;
-        const glm::vec2 touch = control->TouchPosition();
-        const glm::vec2 window{touch.x, static_cast<float>(engine::Screen::Height()) - touch.y};
-        host.PostMouseButton(window, true);
-        host.RunFrame();
-        host.PostMouseButton(window, false);
-        host.RunFrame();
-        return true;
-    }
-
     bool InScene(std::string_view name) { return engine::ActiveScene().name == name; }
 
     // The first start, clicked through the storage dialog and the play
@@ -152,7 +139,7 @@ TEST_F(ParkWindowTest, FirstStartIsClickedThroughToPlayWithTheHud) {
                     {std::string(kHudHomeButton), std::string(kHudShopButton), std::string(kHudMapButton)}));
     // A box's fill over the bare ground, where nothing of the box's inside lies on it.
     const Rgb ground = PixelAt(empty, 0, 0);
-    const Rgb boxFill = Blend(ground, ToRgb(engine::KindColor("Box")), engine::DesktopHost::kShapeFillAlpha);
+    const Rgb boxFill = Blend(ground, ToRgb(engine::KindColor("Box")), 0.45f);
     EXPECT_GT(CountPixels(shot, {0, 0, 1024, 768}, [&](Rgb c) { return Near(c, boxFill); }), 2000);
 }
 
@@ -173,8 +160,7 @@ TEST_F(ParkWindowTest, HudIsScaledIntoAResizedWindow) {
         const engine::Image shot = Frame();
         ASSERT_EQ(shot.width, c.width);
         ASSERT_EQ(shot.height, c.height);
-        const float factor = std::min(static_cast<float>(c.height) / GuiScaling::kVirtualHeight,
-                                      static_cast<float>(c.width) / GuiScaling::kVirtualWidth);
+        const float factor = std::min(static_cast<float>(c.height) / 768.0f, static_cast<float>(c.width) / 1024.0f);
         EXPECT_FLOAT_EQ(GuiScaling::factor, factor);
 
         const engine::Rect window{0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};

@@ -214,7 +214,7 @@ TEST_F(DayManagerTest, TheEndOfADayRunsTheNightAndTheNextDayStartsAfresh) {
     EXPECT_FLOAT_EQ(day->dayTimeMultiplier, 1.0f);
     EXPECT_GE(day->animalCounter, 15.0f);
     EXPECT_LE(day->animalCounter, 25.0f);
-    EXPECT_TRUE(engine::Log::Contains("StartNewDay() "));
+    EXPECT_TRUE(engine::Log::Contains("StartNewDay() 2026-06-17 12:00:00 4"));   // the test main's day
     Frame();
     EXPECT_FALSE(FocusManager::IsLocked());
     EXPECT_FALSE(park->IsEveryBoxCaredFor());           // the bowls were emptied overnight

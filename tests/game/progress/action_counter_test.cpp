@@ -419,7 +419,7 @@ TEST_F(ActionCounterTest, DamagedBlocksFailOrAreDropped) {
 
     // A table larger than this one is another game's: not read in part.
     std::string tooManyRows = "1-";
-    for (int r = 0; r < ActionCounter::kRows + 1; ++r) tooManyRows += "&0";
+    for (int r = 0; r < 43; ++r) tooManyRows += "&0";   // one more than the 42 actions
     for (const std::string& block : {tooManyRows, std::string("1-&0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0")}) {
         counter->achievements[0].counts[0].collected = false;
         ActionCounter::count.get()[0][0] = 5;

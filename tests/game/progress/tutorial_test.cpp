@@ -377,7 +377,7 @@ TEST_F(TutorialTest, NoVideoStoreOrHelperWhileTheTutorialRunsAndTheShopOpensOnIt
     const int steps = static_cast<int>(tutorial->states.size());
 
     enum class Shown { absent, greyed, button };
-    const auto shown = [this](std::string_view _texture) {
+    const auto shown = [](std::string_view _texture) {
         if (DrawnButton(_texture)) return Shown::button;
         return Drawn(std::string(_texture)) ? Shown::greyed : Shown::absent;
     };
