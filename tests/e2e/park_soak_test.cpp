@@ -1,7 +1,9 @@
 // A soak of the whole game: in-game day after day on the headless host, a
 // seeded random player taps, drags and pinches anywhere on the screen, and a
-// scripted keeper then settles what is pending (deliveries, requests, the
-// tutor's texts, any popup), cares for every box by touch and ends the day.
+// scripted keeper then closes what the player opened (the store screen, the
+// cross-promotion wall, a helper dialog), settles what is pending
+// (deliveries, requests, the tutor's texts, any popup), cares for every box
+// by touch and ends the day.
 // After each day the park is checked (values in range, every animal in
 // exactly one box, coins never negative) and the app goes to the background
 // and ends; the next run - a fresh world over the same preferences file -
@@ -419,7 +421,7 @@ TEST_P(ParkSoakTest, DaysOfRandomTouchesAndCareKeepTheParkWhole) {
         if (HasFailure()) return;
         CheckPark();
         const std::chrono::duration<double> played = std::chrono::steady_clock::now() - start;
-        std::printf("park soak: day %d ended after %.1f s, resident %.0f MiB\n", DayManager::numDays - 1,
+        std::printf("park soak: day %d ended after %.1f s, resident %.1f MiB\n", DayManager::numDays - 1,
                     played.count(), ResidentMiB());
         std::fflush(stdout);
 
