@@ -72,7 +72,8 @@ void StyleShop(DecoShop& _shop) {
                             Placed(220, 170, {60, 60, 110, 20}, "decoshop/frame_gold")};
     _shop.styleItemPicture = Placed(140, 110, {40, 0, 12, 0});
     _shop.styleBought = Placed(48, 48, {160, 0, 8, 0}, "decoshop/bought");
-    _shop.styleLocked = Placed(64, 64, {78, 0, 36, 0}, "decoshop/lock");
+    // In the corner where a bought item shows its mark, off the item's picture.
+    _shop.styleLocked = Placed(48, 48, {160, 0, 8, 0}, "decoshop/lock");
     _shop.styleLevel = Text(100, 30, {60, 0, 126, 0}, 22, TextAnchor::MiddleCenter, "editor_bold");
     _shop.styleCosts = Text(90, 30, {50, 0, 128, 0}, 24, TextAnchor::MiddleRight, "editor_counter");
     _shop.styleCoin = Placed(30, 30, {150, 0, 128, 0}, "decoshop/coin");
