@@ -19,7 +19,7 @@ void BM_LocaTableLoad(benchmark::State& _state, const char* _name) {
     ZembrantTools::LocaManager table;
     for (auto _ : _state) benchmark::DoNotOptimize(table.LoadFromText(bytes));
     if (table.NumEntries() == 0) _state.SkipWithError("the table did not load");
-    _state.SetBytesProcessed(static_cast<int64_t>(_state.iterations() * bytes.size()));
+    _state.SetBytesProcessed(_state.iterations() * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK_CAPTURE(BM_LocaTableLoad, de, "loca_de");
 BENCHMARK_CAPTURE(BM_LocaTableLoad, en, "loca_en");
@@ -30,7 +30,7 @@ void BM_PugixmlParse(benchmark::State& _state, const char* _name) {
         pugi::xml_document document;
         benchmark::DoNotOptimize(document.load_buffer(bytes.data(), bytes.size()));
     }
-    _state.SetBytesProcessed(static_cast<int64_t>(_state.iterations() * bytes.size()));
+    _state.SetBytesProcessed(_state.iterations() * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK_CAPTURE(BM_PugixmlParse, de, "loca_de");
 BENCHMARK_CAPTURE(BM_PugixmlParse, en, "loca_en");

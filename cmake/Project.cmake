@@ -1,6 +1,6 @@
 # Shared build rules: warnings, sanitizers and the one-library-per-folder helper.
 
-set(PARK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+set(PARK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wnon-virtual-dtor -Wold-style-cast
     -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
 # GCC 12 at -O2 reports overlapping copies inside libstdc++'s string code
 # wherever a string is built with operator+ (its bug 105651); there are none.

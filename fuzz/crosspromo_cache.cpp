@@ -1,8 +1,6 @@
 // The cross-promotion cache file as the app finds it at start: any bytes are
 // read, applied or rejected, and nothing is written or deleted outside the
 // cache folder. The list routine waits offline, so nothing goes out.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -13,25 +11,19 @@
 #include "engine/core/world.h"
 #include "engine/net/reachability.h"
 #include "engine/storage/files.h"
+#include "fuzz/scratch_folder.h"
 #include "shell/crosspromo/crosspromo.h"
 
 namespace {
 
-std::string g_folder;
-
-void RemoveFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(g_folder, ignored);
-}
-
+// The app's save folder inside the run's scratch folder.
 const std::string& Folder() {
-    if (g_folder.empty()) {
-        g_folder = (std::filesystem::temp_directory_path() / "fuzz-crosspromo-XXXXXX").string();
-        if (::mkdtemp(g_folder.data()) == nullptr) std::abort();
-        std::filesystem::create_directories(g_folder + "/savegame");
-        std::atexit(RemoveFolder);
-    }
-    return g_folder;
+    static const std::string& root = []() -> const std::string& {
+        const std::string& scratch = ScratchFolder("crosspromo");
+        std::filesystem::create_directories(scratch + "/savegame");
+        return scratch;
+    }();
+    return root;
 }
 
 } // namespace

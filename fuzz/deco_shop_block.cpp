@@ -1,5 +1,6 @@
-// The decoration shop's save block on outside data: whatever the stored block
-// holds, the shop counts exactly the new items it read, and writes a block of
+// The decoration shop's save block on outside data: a block that is not the
+// shop's is refused whole (SaveFormatError, nothing changed); any other is
+// read, the shop counts exactly the new items it read, and writes a block of
 // one well-formed entry per item and one "&" per category that reads back to
 // the same flags.
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "fuzz/fuzz_check.h"
+#include "game/core/save_values.h"
 #include "hud/decoshop/deco_shop.h"
 #include "scenes/deco_shop.h"
 
@@ -37,7 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         shop = engine::CreateObject("DecoShop")->AddComponent<DecoShop>();
         shop->categories = DecoShopCategories();
     });
-    shop->SetSaveData(50, block);
+    const std::vector<bool> before = Flags(*shop);
+    try {
+        shop->SetSaveData(50, block);
+    } catch (const SaveFormatError&) {
+        Check(Flags(*shop) == before);
+        Check(DecoShop::numNew == 0);
+        engine::ResetWorld();
+        return 0;
+    }
 
     int counted = 0;
     size_t items = 0;

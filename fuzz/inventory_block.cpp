@@ -1,6 +1,7 @@
-// The item bar's save block on outside data: whatever the stored block holds,
-// the bar keeps its free items, owns nothing more from a block without a "1",
-// and writes one well-formed flag per row that reads back the same.
+// The item bar's save block on outside data: a block with a flag that is
+// neither 0 nor 1 is refused whole (SaveFormatError, nothing changed); from
+// any other the bar keeps its free items, owns nothing more from a block
+// without a "1", and writes one well-formed flag per row that reads back the same.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/world.h"
 #include "fuzz/fuzz_check.h"
 #include "game/animals/item_data.h"
+#include "game/core/save_values.h"
 #include "game/interaction/inventory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -21,7 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         bar = engine::CreateObject("Inventory")->AddComponent<Inventory>();
         bar->items = BuildItemTable();
     });
-    bar->SetSaveData(50, block);
+    try {
+        bar->SetSaveData(50, block);
+    } catch (const SaveFormatError&) {
+        for (const ItemData& item : bar->items) Check(item.available == item.free);
+        engine::ResetWorld();
+        return 0;
+    }
 
     // Free items stay owned; a block without a "1" owns nothing more.
     const bool anyOne = block.find('1') != std::string::npos;

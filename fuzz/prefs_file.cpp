@@ -4,34 +4,18 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "fuzz/scratch_folder.h"
 
 namespace {
 
-// One scratch folder per run, removed at exit.
-struct ScratchFolder {
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "prefs_fuzz_XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        folder = pattern;
-        store = folder + "/prefs.sqlite";
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    std::string folder;
-    std::string store;
-};
-
 const std::string& StorePath() {
-    static const ScratchFolder scratch;
-    return scratch.store;
+    static const std::string store = ScratchFolder("prefs") + "/prefs.sqlite";
+    return store;
 }
 
 } // namespace

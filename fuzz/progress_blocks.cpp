@@ -46,12 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else if (reader == 1) {
         RoundTrip(*engine::CreateObject("Progress")->AddComponent<Progress>(), block);
     } else if (reader == 3) {
+        static const auto steps = BuildTutorialSteps();   // the shipped tables, built once
         auto* tutorial = engine::CreateObject("Tutorial")->AddComponent<Tutorial>();
-        tutorial->states = BuildTutorialSteps();
+        tutorial->states = steps;
         RoundTrip(*tutorial, block);
     } else {
+        static const auto achievements = BuildAchievements();
         auto* counter = engine::CreateObject("ActionCounter")->AddComponent<ActionCounter>();
-        counter->achievements = BuildAchievements();
+        counter->achievements = achievements;
         RoundTrip(*counter, block);
     }
     engine::ResetWorld();

@@ -28,10 +28,7 @@ public:
         // The log must outlive this store: its exit-time save may write an error line.
         (void)Log::Lines();
         OpenMemory();
-        RegisterReset([this] {
-            CloseDb();
-            OpenMemory();
-        });
+        RegisterReset([this] { OpenMemory(); });
     }
     ~Store() { CloseDb(); }
     Store(const Store&) = delete;              // registered by address
@@ -49,6 +46,12 @@ public:
     }
 
     void OpenMemory() {
+        // An open in-memory store is emptied in place: the same fresh store,
+        // without a new connection, which costs more than most tests' work.
+        if (db_ != nullptr && name_ == kMemoryName) {
+            DeleteAll();
+            return;
+        }
         CloseDb();
         if (std::string error = Connect(kMemoryName); !error.empty()) {
             Log::Error("Prefs: cannot open an in-memory store (" + error + ")");
@@ -295,7 +298,7 @@ Store& TheStore() {
 bool Prefs::Open(const std::string& path) { return TheStore().OpenFile(path); }
 void Prefs::OpenInMemory() { TheStore().OpenMemory(); }
 void Prefs::Close() {
-    TheStore().CloseDb();
+    if (TheStore().Name() != kMemoryName) TheStore().CloseDb();
     TheStore().OpenMemory();
 }
 std::string Prefs::DefaultPath() { return Paths::UserDataFolder() + "/prefs.sqlite"; }

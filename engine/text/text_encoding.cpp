@@ -1,6 +1,5 @@
 #include "engine/text/text_encoding.h"
 
-#include <string_view>
 
 #include "engine/text/utf8.h"
 
@@ -61,6 +60,11 @@ std::string FromUtf32(std::span<const uint8_t> bytes, bool bigEndian) {
     return out;
 }
 
+void AppendUnitLe(std::vector<uint8_t>& out, char32_t unit) {
+    out.push_back(static_cast<uint8_t>(unit & 0xFF));
+    out.push_back(static_cast<uint8_t>(unit >> 8));
+}
+
 } // namespace
 
 std::optional<ByteOrderMark> FindByteOrderMark(std::span<const uint8_t> bytes) {
@@ -89,6 +93,20 @@ std::string DecodeText(std::span<const uint8_t> bytes, TextEncoding withoutMark)
         return ToUtf8(bytes.subspan(mark->length), mark->encoding);
     }
     return ToUtf8(bytes, withoutMark);
+}
+
+std::vector<uint8_t> EncodeUtf16Le(std::string_view text) {
+    std::vector<uint8_t> out;
+    out.reserve(text.size() * 2);
+    for (const char32_t c : utf8::CodePoints(text)) {
+        if (c >= 0x10000) {   // a surrogate pair
+            AppendUnitLe(out, 0xD800 + ((c - 0x10000) >> 10));
+            AppendUnitLe(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            AppendUnitLe(out, c);
+        }
+    }
+    return out;
 }
 
 } // namespace engine

@@ -19,65 +19,57 @@ size_t SkipAscii(std::string_view text, size_t pos) {
     return pos;
 }
 
-// The length of the well-formed sequence at `pos`, or 0. The second byte's
-// range excludes overlong forms, surrogate halves and values above U+10FFFF.
-size_t ValidSequenceLength(std::string_view text, size_t pos) {
-    const auto lead = static_cast<uint8_t>(text[pos]);
-    size_t length = 0;
+// What a lead byte announces: how many bytes follow it, and the range of the
+// first of them, which excludes overlong forms, surrogate halves and values
+// above U+10FFFF (the others are 80-BF). None follow a byte that starts nothing.
+struct Lead {
+    size_t following = 0;
     uint8_t low = 0x80;
     uint8_t high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (text.size() - pos < length) return 0;
+};
+
+Lead LeadOf(uint8_t lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return {1, 0x80, 0xBF};
+    if (lead == 0xE0) return {2, 0xA0, 0xBF};
+    if (lead == 0xED) return {2, 0x80, 0x9F};
+    if (lead >= 0xE1 && lead <= 0xEF) return {2, 0x80, 0xBF};
+    if (lead == 0xF0) return {3, 0x90, 0xBF};
+    if (lead == 0xF4) return {3, 0x80, 0x8F};
+    if (lead >= 0xF1 && lead <= 0xF3) return {3, 0x80, 0xBF};
+    return {};
+}
+
+// The length of the well-formed sequence at `pos`, or 0.
+size_t ValidSequenceLength(std::string_view text, size_t pos) {
+    const Lead lead = LeadOf(static_cast<uint8_t>(text[pos]));
+    if (lead.following == 0 || text.size() - pos <= lead.following) return 0;
     const auto second = static_cast<uint8_t>(text[pos + 1]);
-    if (second < low || second > high) return 0;
-    for (size_t k = 2; k < length; ++k) {
+    if (second < lead.low || second > lead.high) return 0;
+    for (size_t k = 2; k <= lead.following; ++k) {
         if (!IsContinuation(static_cast<uint8_t>(text[pos + k]))) return 0;
     }
-    return length;
+    return lead.following + 1;
 }
 
 } // namespace
 
+// Each byte is checked against its range as it comes, so a malformed sequence
+// ends at the first byte that does not fit, which starts the next one: the
+// replaced part is the longest that could still have begun a character.
 char32_t detail::DecodeMultiByte(std::string_view text, size_t& pos) {
-    const auto lead = static_cast<uint8_t>(text[pos++]);
-    size_t length = 0;
-    char32_t c = 0;
-    char32_t least = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 1;
-        c = lead & 0x1F;
-        least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 2;
-        c = lead & 0x0F;
-        least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 3;
-        c = lead & 0x07;
-        least = 0x10000;
-    } else {
-        return kReplacement;
-    }
-    for (size_t k = 0; k < length; ++k) {
+    const auto first = static_cast<uint8_t>(text[pos++]);
+    Lead lead = LeadOf(first);
+    if (lead.following == 0) return kReplacement;
+    char32_t c = first & (0x3Fu >> lead.following);   // the lead's value bits
+    for (size_t k = 0; k < lead.following; ++k) {
         if (pos >= text.size()) return kReplacement;
         const auto next = static_cast<uint8_t>(text[pos]);
-        if (!IsContinuation(next)) return kReplacement;
+        if (next < lead.low || next > lead.high) return kReplacement;
         c = (c << 6) | (next & 0x3F);
         ++pos;
+        lead.low = 0x80;
+        lead.high = 0xBF;
     }
-    if (c < least || !IsScalarValue(c)) return kReplacement;
     return c;
 }
 

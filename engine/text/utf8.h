@@ -2,12 +2,15 @@
 // walking the code points of a text.
 //
 // Nothing here fails and whatever it produces is valid UTF-8. Decoding turns
-// each malformed sequence into one U+FFFD: a byte that cannot begin a sequence
-// (80-C1, F5-FF) on its own; a lead byte with fewer continuation bytes than it
-// announces, together with those it has (decoding resumes at the byte that
-// broke it); a complete sequence that is overlong, encodes a surrogate half or
-// lies above U+10FFFF. Encoding writes U+FFFD for a surrogate half or a value
-// above U+10FFFF.
+// each maximal subpart of a malformed sequence into one U+FFFD, as ICU, Python
+// and browsers do: a byte that cannot begin a sequence (80-C1, F5-FF) on its
+// own; a lead byte followed by fewer fitting bytes than it announces, together
+// with those that fit (decoding resumes at the byte that broke it). A byte
+// fits when it is a continuation byte (80-BF); after E0, ED, F0 and F4 the
+// second byte's range is narrower (A0-BF, 80-9F, 90-BF, 80-8F), which keeps
+// out overlong forms, surrogate halves and values above U+10FFFF: E0 80 80 is
+// three U+FFFD, E0 A0 is one. Encoding writes U+FFFD for a surrogate half or a
+// value above U+10FFFF.
 //
 //   for (char32_t c : engine::utf8::CodePoints(text)) Use(c);
 //   std::string clean = engine::utf8::Sanitise(bytes);   // the same text when it was valid

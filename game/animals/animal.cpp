@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -62,6 +63,21 @@ void Animal::Init() {
 // --- record -------------------------------------------------------------------
 
 void Animal::SetData(const AnimalInfo& _data) {
+    // Values no play makes (a damaged save's) are brought into range below, and said so.
+    std::string corrected;
+    const auto note = [&corrected](bool _bad, const char* _field, const std::string& _value) {
+        if (_bad) corrected += std::string(corrected.empty() ? "" : ", ") + _field + " " + _value;
+    };
+    const auto outside01 = [](float _v) { return !(_v >= 0.0f && _v <= 1.0f); };
+    note(outside01(_data.weight), "weight", std::to_string(_data.weight));
+    note(outside01(_data.health), "health", std::to_string(_data.health));
+    note(outside01(_data.wellness), "wellness", std::to_string(_data.wellness));
+    note(_data.days < 0, "days", std::to_string(_data.days));
+    note(_data.numSnacks < 0, "snacks", std::to_string(_data.numSnacks));
+    note(_data.numMedication < 0, "medications", std::to_string(_data.numMedication));
+    if (!corrected.empty()) {
+        engine::Log::Warning("Animal: " + corrected + " of " + _data.name + " out of range, brought into range");
+    }
     variation_ = _data.variation;
     animalName_ = _data.name;
     sex_ = _data.sex;
@@ -150,7 +166,7 @@ bool Animal::OnItem(const ItemData& _item) {
     if (!_item.Suits(type)) return false;
     if (_item.type == ItemType::snack) {
         const int n = numSnacks_;
-        numSnacks_ = n + 1;
+        numSnacks_ = n < std::numeric_limits<int>::max() ? n + 1 : n;
         const float factor = std::pow(0.5f, static_cast<float>(n));
         AddWeight(_item.weightBonus);
         AddWellness(factor * _item.wellnessBonus);
@@ -227,7 +243,7 @@ void Animal::OnStroke(bool _strokeMode, bool _stroking) {
 
 void Animal::OnDayFinished() {
     const ParkTuning& tuning = ParkTuning::Current();
-    days_ += 1;
+    if (days_ < std::numeric_limits<int>::max()) days_ += 1;
     AddWeight(-tuning.animalWeightLossPerNight);
     AddWellness(-tuning.animalWellnessLossPerNight);
     numSnacks_ = 0;

@@ -22,8 +22,8 @@ engine::Animator* AnimatorOf(const engine::Object* _object) {
 }
 
 // A care action done in the box; nothing while a saved box is restored.
-void Record(ActionType _action, AnimalType _type, bool _loading) {
-    if (_loading) return;
+void Record(ActionType _action, AnimalType _type, bool _savegame) {
+    if (_savegame) return;
     if (ActionCounter* counter = ActionCounter::instance) counter->OnAction(_action, _type);
 }
 
@@ -162,7 +162,7 @@ void BoxEquipment::OnItemDrag(const ItemData* _item) {
     if (itemBox) itemBox->SetEnabled(accepted);
 }
 
-bool BoxEquipment::OnItem(const ItemData* _item, bool _loading) {
+bool BoxEquipment::OnItem(const ItemData* _item, bool _savegame) {
     if (!_item) return false;
     const ParkTuning& tuning = ParkTuning::Current();
     Animal* animal = box_ ? box_->animal.Get() : nullptr;
@@ -170,7 +170,7 @@ bool BoxEquipment::OnItem(const ItemData* _item, bool _loading) {
         if (!decoObject || !SetCharge(charge_ + 1)) return false;
         if (animal && charge_ == 1) {
             animal->AddWellness(tuning.wellnessOnWater);
-            Record(ActionType::giveWater, animal->type, _loading);
+            Record(ActionType::giveWater, animal->type, _savegame);
         }
         return true;
     }
@@ -178,7 +178,7 @@ bool BoxEquipment::OnItem(const ItemData* _item, bool _loading) {
         if (!SetCharge(1)) return false;
         if (animal && charge_ == 1) {
             animal->AddWellness(tuning.wellnessOnLitter);
-            Record(ActionType::giveLitter, animal->type, _loading);
+            Record(ActionType::giveLitter, animal->type, _savegame);
         }
         return true;
     }
@@ -186,19 +186,19 @@ bool BoxEquipment::OnItem(const ItemData* _item, bool _loading) {
         if (!decoObject || !SetCharge(charge_ + 1)) return false;
         if (animal) {
             animal->AddWeight(tuning.weightOnFood);
-            if (charge_ == kFullFoodBowl && !_loading) Tutorial::OnAction(ActionType::give3food, box_->animalType);
+            if (charge_ == kFullFoodBowl && !_savegame) Tutorial::OnAction(ActionType::give3food, box_->animalType);
             if (charge_ == 1) {
                 animal->AddWellness(tuning.wellnessOnFood);
-                Record(ActionType::giveFood, animal->type, _loading);
+                Record(ActionType::giveFood, animal->type, _savegame);
             }
         }
         return true;
     }
     if (_item->prefab.empty() || !IsSuitableDeco(_item)) return false;
-    return Place(*_item, _loading);
+    return Place(*_item, _savegame);
 }
 
-bool BoxEquipment::Place(const ItemData& _item, bool _loading) {
+bool BoxEquipment::Place(const ItemData& _item, bool _savegame) {
     // The new object is built first: when it cannot be built, the old one stays.
     engine::Object* placed = engine::Instantiate(_item.prefab);
     if (!placed) {
@@ -220,9 +220,9 @@ bool BoxEquipment::Place(const ItemData& _item, bool _loading) {
     SetCharge(kept);
     if (position) {
         position->Register();
-        if (!_loading) position->OnPlaced();
+        if (!_savegame) position->OnPlaced();
     }
-    Record(ActionType::giveDeco, box_ ? box_->animalType : AnimalType::none, _loading);
+    Record(ActionType::giveDeco, box_ ? box_->animalType : AnimalType::none, _savegame);
     return true;
 }
 

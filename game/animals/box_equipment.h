@@ -63,7 +63,9 @@ public:
 
     // items
     void OnItemDrag(const ItemData* _item);       // drag feedback; null when the drag ends
-    bool OnItem(const ItemData* _item, bool _loading);
+    // A dropped item, or with `_savegame` a placement restored from the park
+    // save (nothing recorded, no placement particles); false when refused.
+    bool OnItem(const ItemData* _item, bool _savegame);
     [[nodiscard]] bool IsSuitableDeco(const ItemData* _item) const;
     [[nodiscard]] bool IsSuitableCharge(const ItemData* _item) const;
     [[nodiscard]] bool IsDragFeedbackOn() const { return dragFeedback_; }
@@ -72,7 +74,7 @@ public:
 
 private:
     [[nodiscard]] int BucketStart() const;
-    bool Place(const ItemData& _item, bool _loading);
+    bool Place(const ItemData& _item, bool _savegame);
     void MirrorCharge();
 
     engine::Ref<AnimalBox> box_;

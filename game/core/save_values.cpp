@@ -33,9 +33,16 @@ std::optional<T> ParseNumber(std::string_view _text, Format... _format) {
     return value;
 }
 
-std::string Quoted(std::string_view _text) { return "'" + std::string(_text) + "'"; }
-
 } // namespace
+
+std::string Quoted(std::string_view _text) {
+    constexpr size_t kShown = 40;
+    if (_text.size() <= kShown) return "'" + std::string(_text) + "'";
+    // Cut on a character boundary: the log stays UTF-8.
+    size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(_text[cut]) & 0xC0) == 0x80) --cut;
+    return "'" + std::string(_text.substr(0, cut)) + "...' (" + std::to_string(_text.size()) + " bytes)";
+}
 
 std::string FormatInt(int _value) { return std::to_string(_value); }
 

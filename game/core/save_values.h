@@ -35,6 +35,10 @@ public:
 [[nodiscard]] std::string FormatFlag(bool _value);       // "1" / "0"
 [[nodiscard]] std::string FormatBool(bool _value);       // "True" / "False"
 
+// A stored field for a log line or an error: "'abc'"; one longer than 40
+// bytes is cut there, with its length ("'abc...' (1048576 bytes)").
+[[nodiscard]] std::string Quoted(std::string_view _text);
+
 // --- splitting ------------------------------------------------------------------
 
 // The pieces between separators, empty ones kept: "a||b" -> {"a", "", "b"},

@@ -34,6 +34,12 @@ size_t CharacterCount(std::string_view _text) {
 
 } // namespace
 
+// --- log texts ------------------------------------------------------------------
+
+std::string Savegame::KeyText() { return "\"" + std::string(prefsKey) + "\""; }
+
+std::string Savegame::BlockText(int _id) { return "block " + FormatInt(_id) + " of " + KeyText(); }
+
 // --- lifecycle ------------------------------------------------------------------
 
 void Savegame::Awake() {
@@ -91,18 +97,37 @@ std::string Savegame::BuildSaveText(const std::vector<SavegameData>& _blocks) {
     return text;
 }
 
-std::optional<std::vector<SavegameData>> Savegame::ParseSaveText(std::string_view _text) {
+std::optional<std::vector<SavegameData>> Savegame::ParseSaveText(std::string_view _text, std::string* _why) {
     const std::vector<std::string_view> pieces = SplitFields(_text, '\n');
-    // Pairs of id and data; the empty piece after the final line feed is left over.
+    // Every block is its id, a line feed, its data and a line feed: a whole
+    // text ends with an empty piece after an even number of line feeds.
+    // Anything else ends inside its last block, as a text cut short does.
+    const size_t whole = (pieces.size() - 1) / 2;
+    const bool cut = pieces.size() % 2 == 0 || !pieces.back().empty();
     std::vector<SavegameData> blocks;
-    blocks.reserve(pieces.size() / 2);
-    for (size_t k = 0; k < pieces.size() / 2; ++k) {
+    blocks.reserve(whole);
+    for (size_t k = 0; k < whole; ++k) {
         const std::optional<int> id = ParseInt(pieces[2 * k]);
         if (!id) {
-            engine::Log::Error("Savegame: block id '" + std::string(pieces[2 * k]) + "' is not a number");
+            if (_why) *_why = "block id '" + std::string(pieces[2 * k]) + "' is not a number";
             return std::nullopt;
         }
         blocks.push_back({*id, std::string(pieces[2 * k + 1])});
+    }
+    if (pieces.size() == 1 && cut) {
+        // No line feed at all: noise, as a text read with another key is.
+        if (_why) *_why = "it holds no block";
+        return std::nullopt;
+    }
+    if (cut) {
+        if (_why) {
+            const std::string_view id = pieces[2 * whole];
+            const std::string number = "number " + std::to_string(whole + 1) + " of the text";
+            *_why = "it ends inside " +
+                    (ParseInt(id) ? "block " + std::string(id) + " (" + number + ")" : "block " + number) +
+                    ": it was cut short";
+        }
+        return std::nullopt;
     }
     return blocks;
 }
@@ -130,12 +155,12 @@ bool Savegame::Distribute(int _version, const std::vector<SavegameData>& _blocks
         try {
             component->SetSaveData(_version, block);
         } catch (const std::exception& e) {
-            engine::Log::Error("Savegame: " + ComponentText(*component) + " could not read block " +
-                               FormatInt(component->saveId) + ": " + e.what() + "; the save is not loaded");
+            engine::Log::Error("Savegame: " + ComponentText(*component) + " could not read " +
+                               BlockText(component->saveId) + ": " + e.what() + "; the save is not loaded");
             return false;
         } catch (...) {
-            engine::Log::Error("Savegame: " + ComponentText(*component) + " could not read block " +
-                               FormatInt(component->saveId) + "; the save is not loaded");
+            engine::Log::Error("Savegame: " + ComponentText(*component) + " could not read " +
+                               BlockText(component->saveId) + "; the save is not loaded");
             return false;
         }
     }
@@ -157,7 +182,7 @@ void Savegame::Load() {
     if (engine::Prefs::HasKey(prefsKey)) {
         engine::Log::Info("LOAD: " + engine::Prefs::Name());
         if (engine::Prefs::TypeOf(prefsKey) != engine::Prefs::Type::String) {
-            engine::Log::Error("Savegame: the stored save is not a text; the save is not loaded");
+            engine::Log::Error("Savegame: the stored " + KeyText() + " is not a text; the save is not loaded");
             return;
         }
         const int version = engine::Prefs::HasKey(prefsKeyVersion)
@@ -165,21 +190,23 @@ void Savegame::Load() {
                                 : dataVersion;
         const std::optional<std::string> text = RC4::Decrypt(self->savegameKey, engine::Prefs::GetString(prefsKey));
         if (!text) {
-            engine::Log::Error("Savegame: the stored save is not Base64; the save is not loaded");
+            engine::Log::Error("Savegame: the stored " + KeyText() + " is not Base64; the save is not loaded");
             return;
         }
         engine::Log::Info("Savegame: " + engine::Prefs::Name() + " holds a save text of " +
                           std::to_string(CharacterCount(*text)) + " characters");
         engine::Log::Info("Savegame ParseSaveData: " + *text);
-        std::optional<std::vector<SavegameData>> blocks = ParseSaveText(*text);
+        std::string why;
+        std::optional<std::vector<SavegameData>> blocks = ParseSaveText(*text, &why);
         if (!blocks) {
-            engine::Log::Error("Savegame: the save is not loaded");
+            engine::Log::Error("Savegame: the stored " + KeyText() + " cannot be read: " + why +
+                               "; the save is not loaded");
             return;
         }
         // Every save holds the blocks of the park: a text without one is damaged
         // or read with another key, and loading it as a new game would lose the park.
         if (blocks->empty()) {
-            engine::Log::Error("Savegame: the stored save holds no block; the save is not loaded");
+            engine::Log::Error("Savegame: the stored " + KeyText() + " holds no block; the save is not loaded");
             return;
         }
         savedata_ = std::move(*blocks);

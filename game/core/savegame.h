@@ -15,9 +15,11 @@
 //
 // A failed load (a stored "saveData" that is no text, a text that is not
 // Base64 or holds no block, as one read with a wrong key does, a block id that
-// is no number, a component throwing while it reads its block, no key) is
-// logged, leaves `loaded` false and so disables saving for the run: the stored
-// save stays as it was.
+// is no number, a text that ends inside a block, a component throwing while it
+// reads its block, no key) is logged in one error line, leaves `loaded` false
+// and so disables saving for the run: the stored save stays as it was. A
+// whole text without a component's block (a save from before the component
+// existed) loads; that component starts anew ("No SaveData found for <id>").
 #pragma once
 
 #include <optional>
@@ -66,8 +68,16 @@ public:
 
     // the save text: "<id>\n<data>\n" per block
     [[nodiscard]] static std::string BuildSaveText(const std::vector<SavegameData>& _blocks);
-    // Nothing when a block id is not a decimal 32-bit integer (logged).
-    [[nodiscard]] static std::optional<std::vector<SavegameData>> ParseSaveText(std::string_view _text);
+    // Nothing, with the reason in `_why`, when a block id is not a decimal
+    // 32-bit integer or the text ends inside a block (no closing line feed,
+    // or an id without its data): a cut text is not read in part.
+    [[nodiscard]] static std::optional<std::vector<SavegameData>> ParseSaveText(std::string_view _text,
+                                                                               std::string* _why = nullptr);
+
+    // How log lines name the stored save and one of its blocks:
+    // "\"saveData\"", "block 3 of \"saveData\"".
+    [[nodiscard]] static std::string KeyText();
+    [[nodiscard]] static std::string BlockText(int _id);
 
     void Awake() override;
     void OnDestroy() override;

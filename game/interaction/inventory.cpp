@@ -10,6 +10,7 @@
 #include "engine/image/texture.h"
 #include "game/animals/animal_box.h"
 #include "game/core/game.h"
+#include "game/core/save_values.h"
 #include "game/core/savegame.h"
 #include "game/park/park_manager.h"
 #include "game/progress/tutorial.h"
@@ -456,15 +457,15 @@ void Inventory::SetSaveData(int _version, const std::string& _in) {
     }
     // The block ends with "|"; anything after the last one is a part too.
     if (start < _in.size()) parts.push_back(_in.substr(start));
-    std::string unreadable;
+    // A flag that is neither may have been a purchase: read as not owned, it
+    // would be written back lost. The load fails and the stored save stays.
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i] == "0" || parts[i] == "1") continue;
+        throw SaveFormatError("Inventory: the flag " + Quoted(parts[i]) + " of item " +
+                              FormatInt(static_cast<int>(i)) + " is neither 0 nor 1");
+    }
     const size_t n = std::min(parts.size(), items.size());
     for (size_t i = 0; i < n; ++i) {
-        const std::string& part = parts[i];
-        if (!part.empty() && part.front() == '1') items[i].available = true;
-        if (part != "0" && part != "1") unreadable += (unreadable.empty() ? "" : ", ") + std::to_string(i);
-    }
-    if (!unreadable.empty()) {
-        engine::Log::Warning("Inventory: save block damaged at item " + unreadable +
-                             "; what cannot be read keeps its default");
+        if (parts[i] == "1") items[i].available = true;
     }
 }

@@ -120,7 +120,8 @@ public:
     // The finger (pixels, origin bottom left) lies on the bar where it is now.
     [[nodiscard]] bool IsOver(glm::vec2 _finger) const;
 
-    // save block
+    // save block: "1|" (owned) or "0|" per row of the item table; a flag that
+    // is neither throws SaveFormatError (the save is not loaded)
     std::string GetSaveData() override;
     void SetSaveData(int _version, const std::string& _in) override;
 

@@ -2,12 +2,12 @@
 
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/device/clock.h"
 #include "game/core/game.h"
 #include "game/core/save_values.h"
 #include "game/core/savegame.h"
@@ -27,13 +27,9 @@ namespace {
 constexpr float kFirstArrivalMin = 15.0f;
 constexpr float kFirstArrivalMax = 25.0f;
 
+// The device's local date and time, as the day log line shows it.
 std::string Now() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &local);
-    return text;
+    return FormatDateTime(std::chrono::sys_seconds{engine::Clock::Now().time_since_epoch()});
 }
 
 } // namespace
@@ -172,7 +168,8 @@ void DayManager::SetSaveData(int _version, const std::string& _in) {
             UIHelperReward::RefreshHelper();
             return;
         }
-        engine::Log::Warning("DayManager: " + bad + " out of range in the saved block; the days start anew");
+        engine::Log::Error("DayManager: " + bad + " out of range in " + Savegame::BlockText(saveId) +
+                           "; the days start anew");
     }
     // A new game: the first day begins.
     numDays = 0;

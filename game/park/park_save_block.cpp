@@ -12,29 +12,59 @@ std::string Field(std::string_view _what, std::string_view _text) {
     return "ParkManager (L): " + std::string(_what) + " '" + std::string(_text) + "'";
 }
 
-// Fields of a box's animal: version 50 reads ten at least (rare is optional),
-// older versions seven (no sex; the counters and rare are optional).
-AnimalInfo ReadBoxAnimal(std::string_view _text, int _version) {
+// The two animal entries: a box's animal and the animal being delivered.
+enum class AnimalEntry { box, delivery };
+
+// The fields of an animal entry, in the layout of `_version`. Version 50:
+// box:      name&sex&variation&days&weight&wellness&health&affliction&numSnacks&numMedication[&rare]
+// delivery: type&name&sex&variation&weight&wellness&health&affliction&deliveryVar[&rare]
+// Older versions lack the sex; a box's counters (and then its rare flag)
+// follow only in an entry of more than 8 fields, a delivery has no rare flag.
+// Nothing for a delivery whose type is no AnimalType member (logged).
+std::optional<AnimalInfo> ReadAnimal(std::string_view _text, AnimalEntry _entry, int _version) {
     const std::vector<std::string_view> f = SplitFields(_text, '&');
     const bool current = _version >= kParkBlockVersion;
-    const size_t required = current ? 10 : 7;
-    if (f.size() < required) throw SaveFormatError(Field("box animal with too few fields", _text));
+    const bool box = _entry == AnimalEntry::box;
     AnimalInfo info;
-    info.name = std::string(f[0]);
-    size_t i = 1;
+    size_t i = 0;
+    if (!box) {
+        const EnumParse<AnimalType> type = ParseEnum<AnimalType>(f[0]);
+        if (type.status == EnumParseStatus::notAMember) {
+            engine::Log::Error(std::string(f[0]) + " is not a member of AnimalType");
+            return std::nullopt;
+        }
+        if (type.status == EnumParseStatus::undefinedValue) {
+            engine::Log::Error(std::string(f[0]) + " is not an underlying value of AnimalType");
+            return std::nullopt;
+        }
+        info.animalType = type.value;
+        i = 1;
+    }
+    // What every entry of the layout holds: the name, the variation, the four
+    // values, the days or the delivery picture, the sex (current), a box's counters (current).
+    const size_t required = i + 7 + (current ? 1 : 0) + (box && current ? 2 : 0);
+    if (f.size() < required) {
+        throw SaveFormatError(Field(box ? "box animal with too few fields" : "delivered animal with too few fields",
+                                    _text));
+    }
+    info.name = std::string(f[i++]);
     info.sex = current ? ReadInt(f[i++]) : 0;
     info.variation = ReadInt(f[i++]);
-    info.days = ReadInt(f[i++]);
+    if (box) info.days = ReadInt(f[i++]);
     info.weight = ReadFloat(f[i++]);
     info.wellness = ReadFloat(f[i++]);
     info.health = ReadFloat(f[i++]);
     info.affliction = ReadInt(f[i++]);
-    if (current || f.size() > 8) {
+    const bool counters = box && (current || f.size() > 8);
+    if (counters) {
         info.numSnacks = ReadInt(f[i++]);
         info.numMedication = ReadInt(f[i++]);
     }
-    const size_t rare = current ? 10 : 9;
-    if (f.size() > rare && !f[rare].empty()) info.rare = ReadBool(f[rare]);
+    if (!box) {
+        info.deliveryVar = ReadInt(f[i++]);
+        info.ready = false;
+    }
+    if ((current || counters) && f.size() > i && !f[i].empty()) info.rare = ReadBool(f[i]);
     return info;
 }
 
@@ -52,39 +82,8 @@ ParkSaveBlock::Box ReadBox(std::string_view _entry, int _version) {
         box.slots.push_back({std::string(halves[0]), ReadInt(halves[1])});
     }
     box.cleaned = pieces.back().starts_with("1");
-    if (parts.size() > 1 && !parts[1].empty()) box.animal = ReadBoxAnimal(parts[1], _version);
+    if (parts.size() > 1 && !parts[1].empty()) box.animal = ReadAnimal(parts[1], AnimalEntry::box, _version);
     return box;
-}
-
-// Fields of the delivered animal: version 50 reads nine at least (rare is
-// optional), older versions eight (no sex, no rare).
-std::optional<AnimalInfo> ReadDelivery(std::string_view _text, int _version) {
-    const std::vector<std::string_view> f = SplitFields(_text, '&');
-    const EnumParse<AnimalType> type = ParseEnum<AnimalType>(f[0]);
-    if (type.status == EnumParseStatus::notAMember) {
-        engine::Log::Error(std::string(f[0]) + " is not a member of AnimalType");
-        return std::nullopt;
-    }
-    if (type.status == EnumParseStatus::undefinedValue) {
-        engine::Log::Error(std::string(f[0]) + " is not an underlying value of AnimalType");
-        return std::nullopt;
-    }
-    const bool current = _version >= kParkBlockVersion;
-    if (f.size() < (current ? 9u : 8u)) throw SaveFormatError(Field("delivered animal with too few fields", _text));
-    AnimalInfo info;
-    info.animalType = type.value;
-    info.name = std::string(f[1]);
-    size_t i = 2;
-    info.sex = current ? ReadInt(f[i++]) : 0;
-    info.variation = ReadInt(f[i++]);
-    info.weight = ReadFloat(f[i++]);
-    info.wellness = ReadFloat(f[i++]);
-    info.health = ReadFloat(f[i++]);
-    info.affliction = ReadInt(f[i++]);
-    info.deliveryVar = ReadInt(f[i++]);
-    if (current && f.size() > i && !f[i].empty()) info.rare = ReadBool(f[i]);
-    info.ready = false;
-    return info;
 }
 
 ParkSaveBlock::Request ReadRequest(std::string_view _text) {
@@ -152,7 +151,9 @@ ParkSaveBlock ParseParkSaveBlock(std::string_view _text, int _version) {
             block.boxes.emplace_back(ReadBox(entry, _version));
         }
     }
-    if (sections.size() >= 3 && sections[2].size() > 1) block.delivery = ReadDelivery(sections[2], _version);
+    if (sections.size() >= 3 && sections[2].size() > 1) {
+        block.delivery = ReadAnimal(sections[2], AnimalEntry::delivery, _version);
+    }
     if (sections.size() >= 4) block.request = ReadRequest(sections[3]);
     return block;
 }

@@ -27,6 +27,12 @@
 
 namespace {
 
+// One more; a count stops at the largest int (as the coins earned do), so a
+// long-played or restored count never turns negative.
+void CountOne(int32_t& _cell) {
+    if (_cell < std::numeric_limits<int32_t>::max()) ++_cell;
+}
+
 // Achievements on these statistics report each reached stage as a usage-statistics event.
 bool IsReported(ActionType _action) {
     switch (_action) {
@@ -145,9 +151,9 @@ void ActionCounter::OnAction(ActionType _action, AnimalType _type, float _factor
                              EnumToString(_type));
         return;
     }
-    Cell(_action, _type) += 1;
+    CountOne(Cell(_action, _type));
     Tutorial::OnAction(_action, _type);
-    if (_type != AnimalType::none) Cell(_action, AnimalType::all) += 1;
+    if (_type != AnimalType::none) CountOne(Cell(_action, AnimalType::all));
     SetXP(_action, _factor);
     CheckAchievements(true);
     if (IsCare(_action)) {
@@ -181,8 +187,8 @@ void ActionCounter::SetLevel(int _level) {
 
 void ActionCounter::OnAnimalAccommodation(const AnimalInfo& _data, bool _silent) {
     if (!InTable(ActionType::animalAccepted, _data.animalType)) return;
-    Cell(ActionType::animalAccepted, _data.animalType) += 1;
-    Cell(ActionType::animalAccepted, AnimalType::all) += 1;
+    CountOne(Cell(ActionType::animalAccepted, _data.animalType));
+    CountOne(Cell(ActionType::animalAccepted, AnimalType::all));
     if (_silent) return;
     if (AnalyticsManager* analytics = Analytics()) {
         analytics->Send(AnalyticID::AnimalAccommodation, "type", EnumToString(_data.animalType));
@@ -197,10 +203,10 @@ void ActionCounter::OnAnimalAdoption(const Animal& _animal) {
         analytics->Send(AnalyticID::AnimalAdoption, "type", EnumToString(type));
     }
     if (InTable(ActionType::animalAdopted, type)) {
-        Cell(ActionType::animalAdopted, type) += 1;
-        Cell(ActionType::animalAdopted, AnimalType::all) += 1;
+        CountOne(Cell(ActionType::animalAdopted, type));
+        CountOne(Cell(ActionType::animalAdopted, AnimalType::all));
     }
-    if (_animal.rare) Cell(ActionType::animalAdoptedRare, AnimalType::all) += 1;
+    if (_animal.rare) CountOne(Cell(ActionType::animalAdoptedRare, AnimalType::all));
     const auto gold = std::find_if(adoptionGold.begin(), adoptionGold.end(),
                                    [type](const AdoptionGold& _g) { return _g.animal == type; });
     if (gold != adoptionGold.end()) {
@@ -450,21 +456,24 @@ void ActionCounter::SetSaveData(int _version, const std::string& _in) {
                 if (!stages[i].empty()) collected[a][i] = stages[i].front() == '1';
             }
         }
-        std::string bad;
+        // More rows or columns than the table has: a table this game does not
+        // know (a later one's?), not read in part.
         if (pieces.size() - 1 > static_cast<size_t>(kRows)) {
-            bad = FormatInt(static_cast<int>(pieces.size() - 1)) + " statistics rows";
+            throw SaveFormatError("ActionCounter: " + FormatInt(static_cast<int>(pieces.size() - 1)) +
+                                  " statistics rows, more than " + FormatInt(kRows));
         }
-        for (size_t r = 1; r < pieces.size() && bad.empty() && r <= static_cast<size_t>(kRows); ++r) {
+        std::string bad;
+        for (size_t r = 1; r < pieces.size(); ++r) {
             const std::vector<std::string_view> values = SplitFields(pieces[r], '|');
             if (values.size() > static_cast<size_t>(kColumns)) {
-                bad = FormatInt(static_cast<int>(values.size())) + " columns in row " + FormatInt(static_cast<int>(r - 1));
-                break;
+                throw SaveFormatError("ActionCounter: " + FormatInt(static_cast<int>(values.size())) +
+                                      " columns in row " + FormatInt(static_cast<int>(r - 1)) + ", more than " +
+                                      FormatInt(kColumns));
             }
             for (size_t c = 0; c < values.size(); ++c) {
                 const int value = ReadInt(values[c]);
-                if (value < 0) {
+                if (value < 0 && bad.empty()) {
                     bad = "count " + FormatInt(value) + " in row " + FormatInt(static_cast<int>(r - 1));
-                    break;
                 }
                 statistics[r - 1][c] = value;
             }
@@ -477,7 +486,8 @@ void ActionCounter::SetSaveData(int _version, const std::string& _in) {
                 }
             }
         } else {
-            engine::Log::Warning("ActionCounter: " + bad + " in the saved block; its statistics and achievements are dropped");
+            engine::Log::Error("ActionCounter: " + bad + " out of range in " + Savegame::BlockText(saveId) +
+                               "; the statistics and achievements start anew");
         }
     }
     CheckAchievements(true);

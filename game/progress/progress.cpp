@@ -1,9 +1,12 @@
 #include "game/progress/progress.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/core/game.h"
 #include "game/core/save_values.h"
 #include "game/core/savegame.h"
 #include "game/progress/action_counter.h"
@@ -33,7 +36,9 @@ void Progress::UpdateVisibleXp() {
 void Progress::AddXP(int _xp) {
     if (_xp == 0) return;
     auto* flying = engine::CreateObject("FlyingXP")->AddComponent<FlyingXP>();
-    xp = xp + _xp;
+    // In 64 bits, kept within an int: a restored or long-gathered sum never wraps.
+    xp = static_cast<int>(std::clamp<int64_t>(int64_t{xp} + _xp, std::numeric_limits<int>::min(),
+                                              std::numeric_limits<int>::max()));
     if (xp < Threshold(level)) {
         if (audio && soundXP) audio->PlayOneShot(soundXP);
     } else if (level < kMaxLevel) {
@@ -48,7 +53,9 @@ void Progress::AddXP(int _xp) {
         HUD::ShowPopup(PopupType::levelup);
     }
     UpdateVisibleXp();
-    flying->Setup(_xp, wayFlyingXP, timeFlyingXP, styleStar);
+    // From the park's centre as the camera shows it.
+    const glm::vec2 start = Game::WorldToScaledScreenPoint(glm::vec3(0.0f)) - glm::vec2(0.0f, offsetFlyingXP);
+    flying->Setup(_xp, start, wayFlyingXP, timeFlyingXP, styleStar);
 }
 
 // --- save -----------------------------------------------------------------------
@@ -76,7 +83,8 @@ void Progress::SetSaveData(int _version, const std::string& _in) {
             coinsForWallet = 0;
         }
         if (storedLevel < 0 || storedLevel > kMaxLevel) {
-            engine::Log::Warning("Progress: level " + FormatInt(storedLevel) + " out of range; experience starts anew");
+            engine::Log::Error("Progress: level " + FormatInt(storedLevel) + " out of range in " +
+                               Savegame::BlockText(saveId) + "; experience starts anew");
         } else {
             xp = storedXp;
             level = storedLevel;

@@ -2,7 +2,8 @@
 //
 // One live instance (`Progress::instance`), savable. Experience comes only
 // from the action sink (ActionCounter), which turns actions into whole
-// points. Each gain shows a flying number; reaching the level's threshold,
+// points. Each gain shows a flying number, starting `offsetFlyingXP` above
+// the world origin's place on the screen; reaching the level's threshold,
 // (level + 1)^2 * 5 + 55 points, raises the level by one.
 //
 //   Progress::instance->AddXP(25);
@@ -39,6 +40,7 @@ public:
     // editor values
     engine::AudioClipRef soundXP;             // a gain that does not raise the level
     engine::gui::GuiStyle styleStar;          // the flying number's look
+    float offsetFlyingXP = 60.0f;             // virtual units the number starts above the world origin
     float wayFlyingXP = -80.0f;               // virtual units the number travels (negative: up)
     float timeFlyingXP = 1.5f;                // seconds the number lives
 

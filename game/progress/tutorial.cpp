@@ -248,8 +248,8 @@ void Tutorial::SetSaveData(int _version, const std::string& _in) {
     // first there is nothing to resume.
     const int step = std::max(stored, 0);
     if (stored < 0) {
-        engine::Log::Warning("Tutorial: saved step " + FormatInt(stored) + " lies before the table; resuming at " +
-                             FormatInt(step));
+        engine::Log::Error("Tutorial: saved step " + FormatInt(stored) + " in " + Savegame::BlockText(saveId) +
+                           " lies before the table; the tutorial starts anew at step " + FormatInt(step));
     }
     if (IsStep(step) && states[static_cast<size_t>(step)].tutorialAction == TutorialAction::startRareTransporter) {
         // The rare delivery of that step is not saved; the rare-animal tutor counts as done.

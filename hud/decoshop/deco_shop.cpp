@@ -479,10 +479,21 @@ std::string DecoShop::GetSaveData() {
 }
 
 void DecoShop::SetSaveData(int _version, const std::string& _in) {
+    const std::vector<std::string_view> parts =
+        _version == 0 || _in.empty() ? std::vector<std::string_view>{} : SplitFields(_in, '&');
+    // Every entry is a bought flag and a new flag (an empty one is skipped). A
+    // block with anything else is not the shop's: reading it would lose every
+    // purchase at the next save, so the load fails and the stored save stays.
+    for (size_t i = 0; i < parts.size(); ++i) {
+        for (std::string_view entry : SplitFields(parts[i], '|')) {
+            if (entry.size() <= 2 && entry.find_first_not_of("01") == std::string_view::npos) continue;
+            throw SaveFormatError("DecoShop: entry " + Quoted(entry) + " of category " +
+                                  FormatInt(static_cast<int>(i)) + " is no pair of flags");
+        }
+    }
     numNew = 0;
     for (DecoCategory& category : categories) category.numNew = 0;
-    if (_version == 0 || _in.empty()) return;
-    const std::vector<std::string_view> parts = SplitFields(_in, '&');
+    if (parts.empty()) return;
     for (size_t i = 0; i < parts.size() && i < categories.size(); ++i) {
         if (parts[i].empty()) continue;
         DecoCategory& category = categories[i];

@@ -26,7 +26,8 @@
 //
 // Save block: per category in order, per item in order, "1" or "0" for
 // bought and then "1|" or "0|" for new; "&" after each category
-// (two categories of two and one items: 10|00|&01|&).
+// (two categories of two and one items: 10|00|&01|&). A block holding
+// anything but such entries throws SaveFormatError: the save is not loaded.
 #pragma once
 
 #include <cstdint>

@@ -7,11 +7,17 @@
 #include "hud/gui/gui_scaling.h"
 
 void FlyingXP::Setup(int _value, float _way, float _duration, const engine::gui::GuiStyle& _style) {
+    Setup(_value, {(GuiScaling::scaledWidth - _style.fixedWidth) / 2.0f, 0.3f * GuiScaling::scaledHeight}, _way,
+          _duration, _style);
+}
+
+void FlyingXP::Setup(int _value, glm::vec2 _startPos, float _way, float _duration,
+                     const engine::gui::GuiStyle& _style) {
     text = std::to_string(_value);
     way = _way;
     duration = _duration;
     style = _style;
-    startPos = {(GuiScaling::scaledWidth - style.fixedWidth) / 2.0f, 0.3f * GuiScaling::scaledHeight};
+    startPos = _startPos;
 }
 
 void FlyingXP::Update() {

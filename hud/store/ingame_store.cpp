@@ -312,8 +312,9 @@ void IngameStore::Load() {
             }
             coins = std::max(coins.get(), ParseSaveData(text, 1));
         } catch (const SaveFormatError& error) {
-            engine::Log::Error("IngameStore: the stored wallet '" + text + "' does not read: " + error.what());
-            KeepDamagedWallet(text);
+            // Written at the next coin change: the stored text goes aside first.
+            engine::Log::Error("IngameStore: the stored wallet \"" + std::string(kWalletKey) + "\" " + Quoted(text) +
+                               " does not read: " + error.what() + "; " + KeepDamagedWallet(text));
         }
     }
     if (engine::Prefs::HasKey(kOldWalletKey)) {
@@ -322,7 +323,8 @@ void IngameStore::Load() {
         try {
             coins = std::max(coins.get(), ParseSaveData(text, 0));
         } catch (const SaveFormatError& error) {
-            engine::Log::Error("IngameStore: the older wallet '" + text + "' does not read: " + error.what());
+            engine::Log::Error("IngameStore: the older wallet \"" + std::string(kOldWalletKey) + "\" " + Quoted(text) +
+                               " does not read: " + error.what() + "; it stays as it is");
         }
     }
     CountNewItems(false);
@@ -333,14 +335,24 @@ int IngameStore::ParseSaveData(const std::string& _data, int _offset) {
     engine::Log::Info("IngameStore - Load (offset " + std::to_string(_offset) + "):" + _data);
     const std::vector<std::string_view> parts = SplitFields(_data);
     int pairs = 0;
-    for (size_t i = static_cast<size_t>(std::max(_offset, 0)); i + 1 < parts.size() && pairs < kMaxStoredPairs;
-         i += 2, ++pairs) {
+    size_t i = static_cast<size_t>(std::max(_offset, 0));
+    for (; i + 1 < parts.size() && pairs < kMaxStoredPairs; i += 2, ++pairs) {
         const std::string id(parts[i]);
         const int amount = ReadInt(parts[i + 1]);
+        // Only owned items are written, never with a negative amount.
+        if (amount < 0) throw SaveFormatError("negative amount " + FormatInt(amount) + " of " + Quoted(id));
         SetAmount(id, amount);
         engine::Log::Info("IngameStore Saved Purchase: '" + id + "(" + std::to_string(amount) + ")");
     }
-    return _offset == 0 ? 0 : ReadInt(parts[0]);
+    // Every field ends with ";": a text that ends otherwise was cut short
+    // (its coin count or last pair may be part of a longer one).
+    if (pairs < kMaxStoredPairs && (i + 1 != parts.size() || !parts.back().empty())) {
+        throw SaveFormatError("it ends inside a field: it was cut short");
+    }
+    if (_offset == 0) return 0;
+    const int stored = ReadInt(parts[0]);
+    if (stored < 0) throw SaveFormatError("negative coin count " + FormatInt(stored));
+    return stored;
 }
 
 void IngameStore::LoadFirstStart() {
@@ -359,18 +371,18 @@ void IngameStore::LoadFirstStart() {
     }
 }
 
-void IngameStore::KeepDamagedWallet(const std::string& _text) {
+std::string IngameStore::KeepDamagedWallet(const std::string& _text) {
     const std::string base = std::string(kWalletKey) + std::string(kDamagedSuffix);
     std::string key = base;
     for (int n = 2; engine::Prefs::HasKey(key); ++n) {
         if (engine::Prefs::TypeOf(key) == engine::Prefs::Type::String && engine::Prefs::GetString(key) == _text) {
-            return;   // kept by an earlier start
+            return "the damaged wallet was kept as " + key + " before";
         }
         key = base + "_" + std::to_string(n);
     }
     engine::Prefs::SetString(key, _text);
     engine::Prefs::Save();
-    engine::Log::Error("IngameStore: the damaged wallet is kept as " + key);
+    return "the damaged wallet is kept as " + key;
 }
 
 } // namespace Store

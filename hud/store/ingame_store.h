@@ -21,8 +21,12 @@
 //   "ItemStoreNew"  coins;id;amount;id;amount;...   (e.g. 120;animals_arctic;1;)
 //   "ItemStore"     id;amount;...                   older form, read only
 //   "FirstStart"    yyyy-MM-dd HH:mm:ss             written once, 0001-01-01 00:00:00
-// A stored wallet that does not read is copied to "ItemStoreNew_damaged"
-// (then "_damaged_2", ...) before the next save replaces it.
+// A stored wallet that does not read - a number that is none, a negative coin
+// count or amount, a text cut short (one that does not end with ";" after
+// its coin count and every pair) - is logged in one error line and copied to
+// "ItemStoreNew_damaged" (then "_damaged_2", ...) before the next save
+// replaces it; the pairs read before the damage stay applied, its coins are
+// not taken.
 #pragma once
 
 #include <chrono>
@@ -110,6 +114,9 @@ public:
 
     // Whether the store screen shows its start button or its panel.
     [[nodiscard]] static bool IsStoreActive();
+    // The store's fades: nothing happens.
+    void OnFadeIn() {}
+    void OnFadeOut() {}
 
     // catalogue state
     // Premium items become owned; counts the available ones into numItemsAvailable.
@@ -129,7 +136,8 @@ public:
     void Load();
     // Applies the id/amount pairs of a stored text from index _offset on and
     // returns its coin count (0 for the older form, offset 0). Throws
-    // SaveFormatError on a number that does not read; the pairs before it stay applied.
+    // SaveFormatError on a number that does not read, a negative one or a
+    // text cut short; the pairs before the damage stay applied.
     int ParseSaveData(const std::string& _data, int _offset);
 
     void Awake() override;
@@ -139,7 +147,8 @@ private:
     [[nodiscard]] StoreList SortedList(std::string_view _sortID, bool _freshBought) const;
     void ApplyLocaCallback();
     void LoadFirstStart();
-    void KeepDamagedWallet(const std::string& _text);
+    // Copies a damaged wallet text aside (once); what the log line says of it.
+    std::string KeepDamagedWallet(const std::string& _text);
 };
 
 } // namespace Store

@@ -44,7 +44,7 @@ inline Rgb PixelAt(const engine::Image& image, int x, int y) {
 
 // `over` laid on `under` at an opacity.
 inline Rgb Blend(Rgb under, Rgb over, float alpha) {
-    const auto mix = [alpha](int u, int o) { return static_cast<int>(std::lround(u + (o - u) * alpha)); };
+    const auto mix = [alpha](int u, int o) { return static_cast<int>(std::lround(u + (o - u) * double{alpha})); };
     return {mix(under.r, over.r), mix(under.g, over.g), mix(under.b, over.b)};
 }
 

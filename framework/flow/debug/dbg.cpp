@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "engine/core/time.h"
+#include "engine/text/utf8.h"
 #include "framework/foundation/platform/platform_utility.h"
 
 namespace Veskor::Framework {
@@ -23,17 +24,6 @@ std::string LocalTimeText() {
     std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min, local.tm_sec,
                   static_cast<int>(millis));
     return buffer;
-}
-
-// Bytes of the UTF-8 sequence at `_at`; 1 for a byte that starts no whole sequence.
-size_t SequenceLength(std::string_view _text, size_t _at) {
-    const auto lead = static_cast<unsigned char>(_text[_at]);
-    const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-    if (_at + length > _text.size()) return 1;
-    for (size_t k = 1; k < length; ++k) {
-        if ((static_cast<unsigned char>(_text[_at + k]) & 0xC0) != 0x80) return 1;
-    }
-    return length;
 }
 
 void Write(engine::LogLevel _type, std::string_view _entry) {
@@ -94,15 +84,14 @@ std::string Dbg::FormatMessage(Context, std::string_view _format, Args _args) {
 }
 
 void Dbg::PrintInternal(engine::LogLevel _type, Context, std::string_view _text) {
-    size_t start = 0;
+    // Characters as the engine's codec walks them: a malformed sequence counts as one.
+    const engine::utf8::CodePoints characters(_text);
+    engine::utf8::CodePoints::Iterator at = characters.begin();
     do {
-        size_t end = start;
-        for (int characters = 0; characters < k_MaxEntryLength && end < _text.size(); ++characters) {
-            end += SequenceLength(_text, end);
-        }
-        Write(_type, _text.substr(start, end - start));
-        start = end;
-    } while (start < _text.size());
+        const size_t start = at.Offset();
+        for (int count = 0; count < k_MaxEntryLength && at != characters.end(); ++count) ++at;
+        Write(_type, _text.substr(start, at.Offset() - start));
+    } while (at != characters.end());
 }
 
 } // namespace Veskor::Framework

@@ -50,6 +50,12 @@ public:
     [[nodiscard]] float playDuration() const { return m_PlayDuration; }
     [[nodiscard]] float fadeOutDuration() const { return m_FadeOutDuration; }
     [[nodiscard]] float duration() const { return m_FadeInDuration + m_PlayDuration + m_FadeOutDuration; }
+    [[nodiscard]] const Oscilator& positionX() const { return m_PositionX; }
+    [[nodiscard]] const Oscilator& positionY() const { return m_PositionY; }
+    [[nodiscard]] const Oscilator& positionZ() const { return m_PositionZ; }
+    [[nodiscard]] const Oscilator& rotationX() const { return m_RotationX; }
+    [[nodiscard]] const Oscilator& rotationY() const { return m_RotationY; }
+    [[nodiscard]] const Oscilator& rotationZ() const { return m_RotationZ; }
 
     // Envelope weight 0..1 at time _t.
     [[nodiscard]] float Weight(float _t) const;

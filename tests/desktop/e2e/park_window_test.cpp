@@ -65,7 +65,7 @@ TEST_F(ParkWindowTest, FirstStartIsClickedThroughToPlayWithTheHudInItsPictures) 
     }
     // A box's fill over the bare ground, where nothing of the box's inside lies on it.
     const Rgb ground = PixelAt(empty, 0, 0);
-    const Rgb boxFill = Blend(ground, ToRgb(engine::KindColor("Box")), engine::DesktopHost::kShapeFillAlpha);
+    const Rgb boxFill = Blend(ground, ToRgb(engine::KindColor("Box")), 0.45f);
     EXPECT_GT(CountPixels(shot, {0, 0, 1024, 768}, [&](Rgb c) { return Near(c, boxFill); }), 2000);
 }
 
@@ -86,8 +86,7 @@ TEST_F(ParkWindowTest, HudIsScaledIntoAResizedWindow) {
         const engine::Image shot = Frame();
         ASSERT_EQ(shot.width, c.width);
         ASSERT_EQ(shot.height, c.height);
-        const float factor = std::min(static_cast<float>(c.height) / GuiScaling::kVirtualHeight,
-                                      static_cast<float>(c.width) / GuiScaling::kVirtualWidth);
+        const float factor = std::min(static_cast<float>(c.height) / 768.0f, static_cast<float>(c.width) / 1024.0f);
         EXPECT_FLOAT_EQ(GuiScaling::factor, factor);
 
         const engine::Rect window{0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};

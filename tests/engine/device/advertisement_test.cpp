@@ -108,4 +108,14 @@ TEST(Clock, ASetClockStandsUntilItFollowsTheMachineAgain) {
     EXPECT_GT(engine::Clock::Today().year(), year{2020});
 }
 
+// The test main's day, whatever the machine's date, also after a reset inside a test.
+TEST(Clock, TestsStandOnOneFixedDay) {
+    using namespace std::chrono;
+    const local_seconds noon = local_days{year{2026} / June / 17} + hours{12};
+    EXPECT_EQ(engine::Clock::Now(), noon);
+    engine::Clock::FollowSystem();
+    engine::ResetWorld();
+    EXPECT_EQ(engine::Clock::Now(), noon);
+}
+
 } // namespace

@@ -90,20 +90,23 @@ TEST_F(MouseFingersTest, WheelPinchesAboutThePointerAndLiftsAfterAPause) {
 
     fingers.Wheel({500, 400}, 1.0f);
     auto seen = Frame();
+    // Fingers 2 and 3, 200 pixels apart.
     ASSERT_EQ(seen.size(), 2u);
-    const int a = MouseFingers::kWheelFingers[0], b = MouseFingers::kWheelFingers[1];
-    EXPECT_EQ(seen[a].position, glm::vec2(500 - MouseFingers::kWheelGap / 2, 400));
-    EXPECT_EQ(seen[b].position, glm::vec2(500 + MouseFingers::kWheelGap / 2, 400));
+    EXPECT_EQ(seen[2].position, glm::vec2(400, 400));
+    EXPECT_EQ(seen[3].position, glm::vec2(600, 400));
     Frame();
-    // Down turns close the fingers, never past each other.
+    // 40 pixels a turn; down turns close the fingers to 20 pixels, never past each other.
     fingers.Wheel({900, 900}, -100.0f);
     Frame();
     EXPECT_EQ(Input::MouseScrollDelta().y, -100.0f);
     ASSERT_EQ(deltas.size(), 2u);
-    EXPECT_FLOAT_EQ(deltas[0], MouseFingers::kWheelStep);
-    EXPECT_FLOAT_EQ(deltas[1], MouseFingers::kWheelMinGap - MouseFingers::kWheelGap - MouseFingers::kWheelStep);
+    EXPECT_FLOAT_EQ(deltas[0], 40.0f);
+    EXPECT_FLOAT_EQ(deltas[1], 20.0f - 240.0f);
 
-    host.RunSeconds(MouseFingers::kWheelRelease + 0.1f);
+    // A quarter second without a turn lifts them.
+    host.RunSeconds(0.2f);
+    EXPECT_EQ(ended, 0);
+    host.RunSeconds(0.1f);
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(Input::Touches().empty());
     EXPECT_FALSE(fingers.WheelPinching());
@@ -126,8 +129,8 @@ TEST_F(MouseFingersTest, WheelAndButtonNeverMakeAThirdFinger) {
     fingers.Press({300, 300}, false);
     seen = Frame();
     EXPECT_EQ(seen[0].phase, TouchPhase::Began);
-    EXPECT_EQ(seen[MouseFingers::kWheelFingers[0]].phase, TouchPhase::Ended);
-    EXPECT_EQ(seen[MouseFingers::kWheelFingers[1]].phase, TouchPhase::Ended);
+    EXPECT_EQ(seen[2].phase, TouchPhase::Ended);
+    EXPECT_EQ(seen[3].phase, TouchPhase::Ended);
     EXPECT_EQ(Frame().size(), 1u);
 }
 

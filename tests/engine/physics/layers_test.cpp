@@ -45,7 +45,7 @@ TEST(LayersTest, RenamingLastsUntilTheWorldResets) {
 
     engine::ResetWorld();
     EXPECT_EQ(Layers::NameToLayer("water"), -1);
-    EXPECT_EQ(Layers::NameToLayer("Default"), Layers::kDefault);
+    EXPECT_EQ(Layers::NameToLayer("Default"), 0);
 }
 
 } // namespace

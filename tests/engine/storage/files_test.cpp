@@ -96,8 +96,8 @@ TEST(Utf16, EncodesUtf8AndReplacesBadSequences) {
         {"truncated", "\xC3", {0xFD, 0xFF}},
         {"truncated then ascii", "\xE2\x82" "A", {0xFD, 0xFF, 'A', 0}},
         {"overlong", "\xC0\xAF", {0xFD, 0xFF, 0xFD, 0xFF}},
-        {"encoded surrogate", "\xED\xA0\x80", {0xFD, 0xFF}},
-        {"beyond U+10FFFF", "\xF4\x90\x80\x80", {0xFD, 0xFF}},
+        {"encoded surrogate", "\xED\xA0\x80", {0xFD, 0xFF, 0xFD, 0xFF, 0xFD, 0xFF}},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", {0xFD, 0xFF, 0xFD, 0xFF, 0xFD, 0xFF, 0xFD, 0xFF}},
         {"stray continuation", "\x80" "A", {0xFD, 0xFF, 'A', 0}},
     };
     for (const Case& c : cases) EXPECT_EQ(engine::Utf8ToUtf16Le(c.utf8, false), c.bytes) << c.name;

@@ -265,13 +265,34 @@ TEST(Prefs, ForeignDatabaseIsRefusedUnchanged) {
     EXPECT_TRUE(Prefs::Open(folder / "new.sqlite"));
 }
 
-TEST(Prefs, ResetWorldStartsAFreshMemoryStore) {
-    testing_support::TempFolder folder;
-    ASSERT_TRUE(Prefs::Open(folder / "prefs.sqlite"));
-    Prefs::SetInt("IntroPlayed", 1);
-    engine::ResetWorld();
-    EXPECT_EQ(Prefs::Name(), ":memory:");
-    EXPECT_FALSE(Prefs::HasKey("IntroPlayed"));
+TEST(Prefs, ResetWorldOpenInMemoryAndCloseLeaveAFreshMemoryStore) {
+    // From a file or from the memory store (which is emptied in place), each
+    // way ends in an empty store that works as a new one.
+    struct Way {
+        const char* name;
+        void (*run)();
+    };
+    const Way ways[] = {{"ResetWorld", [] { engine::ResetWorld(); }},
+                        {"OpenInMemory", [] { Prefs::OpenInMemory(); }},
+                        {"Close", [] { Prefs::Close(); }}};
+    for (const Way& way : ways) {
+        for (const bool fromFile : {true, false}) {
+            SCOPED_TRACE(std::string(way.name) + (fromFile ? " from a file" : " from memory"));
+            testing_support::TempFolder folder;
+            if (fromFile) {
+                ASSERT_TRUE(Prefs::Open(folder / "prefs.sqlite"));
+            }
+            Prefs::SetInt("IntroPlayed", 1);
+            Prefs::SetString("saveData", "x");
+            way.run();
+            EXPECT_EQ(Prefs::Name(), ":memory:");
+            EXPECT_FALSE(Prefs::HasKey("IntroPlayed"));
+            EXPECT_FALSE(Prefs::HasKey("saveData"));
+            Prefs::SetFloat("volume", 0.5f);
+            Prefs::Save();
+            EXPECT_EQ(Prefs::GetFloat("volume"), 0.5f);
+        }
+    }
 }
 
 TEST(Prefs, DefaultPathFollowsTheUserDataFolder) {

@@ -45,7 +45,7 @@ protected:
         for (int row = 0; row < 3; ++row) {
             for (int col = 0; col < 3; ++col) {
                 grid[row][col] = MakeButton("b" + std::to_string(row) + std::to_string(col),
-                                            {(col - 1) * 100.0f, (1 - row) * 100.0f});
+                                            {static_cast<float>(col - 1) * 100.0f, static_cast<float>(1 - row) * 100.0f});
             }
         }
     }
@@ -129,7 +129,7 @@ TEST_F(NavigationTest, HeldDirectionRepeatsAfterTheDelay) {
     std::vector<double> moves;
     Button* previous = nullptr;
     for (int i = 0; i < 12; ++i) {
-        Button* b = MakeButton("b" + std::to_string(i), {i * 90.0f - 500.0f, 0});
+        Button* b = MakeButton("b" + std::to_string(i), {static_cast<float>(i) * 90.0f - 500.0f, 0});
         b->navigation.mode = Navigation::Mode::Explicit;
         if (previous != nullptr) previous->navigation.selectOnRight = b;
         previous = b;

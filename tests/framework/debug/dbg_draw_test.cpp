@@ -103,11 +103,19 @@ TEST_F(DbgDrawTest, TheRendererDrawsWithAnUnlitBlendedMaterialPairAndIsNotKeptAc
     EXPECT_FALSE(zignore->depthTest);
     EXPECT_EQ(m_Draw->cubeMesh(), engine::kUnitCubeMesh);
 
+    // The renderer and its jobs go with the scene; the next call makes a fresh one.
+    // (Compared by handle: a new component may take the freed one's address.)
+    const engine::Ref<DbgDraw::DbgDrawInternal> before = m_Draw;
+    DbgDraw::Line({0, 0, 0}, {1, 0, 0}, kRed, 60.0f);
     engine::RegisterScene(0, "next", [] {});
     engine::LoadScene(0);
     engine::StepFrame(kStep);
     EXPECT_EQ(engine::Find("Zzz_DbgDrawInternal"), nullptr);
-    EXPECT_NE(DbgDraw::instance(), m_Draw);
+    EXPECT_FALSE(before);
+    const engine::Ref<DbgDraw::DbgDrawInternal> after = DbgDraw::instance();
+    ASSERT_TRUE(after);
+    EXPECT_NE(after.Id(), before.Id());
+    EXPECT_TRUE(after->lineJobs().empty());
 }
 
 TEST_F(DbgDrawTest, LinesShareOneBatchSplitWhereTheDepthModeChanges) {

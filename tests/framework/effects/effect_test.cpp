@@ -98,7 +98,7 @@ TEST_F(EffectTest, PlaysForItsDurationStopsThenReturnsToThePool) {
     EffectState last = root->state();
     for (int frame = 1; frame <= 40; ++frame) {
         engine::StepFrame(kStep);
-        if (root->state() != last) states.emplace_back(last = root->state(), frame * kStep);
+        if (root->state() != last) states.emplace_back(last = root->state(), static_cast<float>(frame) * kStep);
         if (last == EffectState::Stopping) {
             EXPECT_FALSE(h.isPlaying()) << "a stopping effect does not count as playing";
         }

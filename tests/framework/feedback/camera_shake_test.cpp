@@ -56,6 +56,16 @@ TEST_F(CameraShakeTest, DefaultEnvelope) {
     EXPECT_EQ(instant.Weight(0.0f), 1.0f);
 }
 
+TEST_F(CameraShakeTest, EachOscillatorHasItsProperty) {
+    CameraShakeConfig config;
+    CameraShakeConfig::Oscilator* fields[] = {&config.m_PositionX, &config.m_PositionY, &config.m_PositionZ,
+                                              &config.m_RotationX, &config.m_RotationY, &config.m_RotationZ};
+    for (size_t i = 0; i < std::size(fields); ++i) fields[i]->amplitude = static_cast<float>(i + 1);
+    const CameraShakeConfig::Oscilator* properties[] = {&config.positionX(), &config.positionY(), &config.positionZ(),
+                                                        &config.rotationX(), &config.rotationY(), &config.rotationZ()};
+    for (size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(properties[i], fields[i]) << i;
+}
+
 TEST_F(CameraShakeTest, OscillatorsByMode) {
     struct Case {
         CameraShakeConfig::Oscilator osc;

@@ -100,7 +100,7 @@ TEST(BackdropSpriteTest, FollowsTheMainCameraAndFillsItsView) {
     engine::StepFrame(kStep);
     EXPECT_EQ(backdrop->GetTransform().Position(), glm::vec3(3, 2, 5));
     EXPECT_EQ(backdrop->GetTransform().localScale,
-              glm::vec3(engine::Screen::Width() * 0.02f, engine::Screen::Height() * 0.02f, 2.0f));
+              glm::vec3(static_cast<float>(engine::Screen::Width()) * 0.02f, static_cast<float>(engine::Screen::Height()) * 0.02f, 2.0f));
 }
 
 TEST(ScreenCaptureTest, RendersOnceAndBlursInTwoRounds) {

@@ -51,7 +51,7 @@ protected:
         }
     }
     // Runs frames until gameplay input passes (the pad's first 8 frames hold it back).
-    void WarmUp() { host.RunFrames(GamePad::k_GameplayFrames); }
+    void WarmUp() { host.RunFrames(8); }
 
     engine::HeadlessHost host;   // 1/60 s
     GamePad* pad = nullptr;
@@ -167,7 +167,7 @@ TEST_F(GamePadTest, HeldMenuDirectionClicksOnceAndRepeatsFaster) {
     fakes[0]->next.menuVertical = 0.0f;
     host.RunFrame();
     EXPECT_FALSE(GamePad::menuDown.hold);
-    EXPECT_FLOAT_EQ(GamePad::menuDown.m_RemainingClickRepeatDelay, GamePad::k_InitialRepeatDelay);
+    EXPECT_FLOAT_EQ(GamePad::menuDown.m_RemainingClickRepeatDelay, 0.75f);
     EXPECT_EQ(GamePad::menuDown.m_ClickRepeats, 0.0f);
 }
 

@@ -93,8 +93,8 @@ TEST_F(PadModuleTest, PadSubmitWorksWhenTheNamedButtonIsUnbound) {
 
 TEST_F(PadModuleTest, OnTheSwitchOnlyThePadSubmits) {
     Build(HostPlatform::Switch);
-    EXPECT_EQ(module->submitButton(), NintendoSwitchInputModule::k_NoFunctionality);
-    EXPECT_EQ(module->cancelButton(), NintendoSwitchInputModule::k_NoFunctionality);
+    EXPECT_EQ(module->submitButton(), std::string("no functionality"));
+    EXPECT_EQ(module->cancelButton(), std::string("no functionality"));
     input.Key(1, KeyCode::Return);
     input.Key(2, KeyCode::Escape);
     host.RunFrames(4);

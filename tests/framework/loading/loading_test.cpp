@@ -107,7 +107,7 @@ TEST_F(LoadingTest, TheOverlaysCoverAndUncoverAtTheirSpeeds) {
         Loading::LoadScene("a");
         EXPECT_TRUE(chosen->GetObject().ActiveSelf());
         // The fade's first step runs in the call.
-        EXPECT_FLOAT_EQ(chosen->alpha, c.signedIn ? Loading::k_CoverSpeed * kStep : 1.0f);
+        EXPECT_FLOAT_EQ(chosen->alpha, c.signedIn ? 1.5f * kStep : 1.0f);   // covers at 1.5 per second
         ASSERT_GE(LoadingScenes::RunUntil([&] { return scenes.messages.framesOf[0] >= 0; }), 0);
         EXPECT_NEAR(scenes.messages.framesOf[0] - start, c.coverFrames, 1) << "signed in " << c.signedIn;
         ASSERT_GE(LoadingScenes::RunUntil([&] { return scenes.messages.framesOf[1] >= 0; }), 0);
@@ -132,7 +132,7 @@ TEST_F(LoadingTest, WhileCoveredTimeAndTheListenerRestAndTheEngineSettlesBeforeT
     EXPECT_EQ(engine::Find("Ear")->GetTransform().Position(), glm::vec3(0.0f));
 
     ASSERT_GE(LoadingScenes::RunUntil([&] { return scenes.messages.framesOf[3] >= 0; }), 0);
-    EXPECT_EQ(engine::Memory::GarbageCollections(), Loading::k_GarbageCollections);
+    EXPECT_EQ(engine::Memory::GarbageCollections(), 10);
     EXPECT_EQ(engine::Memory::UnloadUnusedAssetsCalls(), 1);
     EXPECT_EQ(engine::Environment::GlobalIlluminationUpdates(), 1);
     EXPECT_FALSE(TimeManager::pause());   // reset with the completion
@@ -151,7 +151,7 @@ TEST_F(LoadingTest, TheLoadWaitsForTheGamesStepAndTheSplashScreen) {
     EXPECT_TRUE(Loading::isLoading());
     EXPECT_EQ(scenes.messages.framesOf[3], -1);
     engine::Application::SetSplashScreenFinished(true);
-    EXPECT_GT(LoadingScenes::RunLoad(), Loading::k_GarbageCollections);
+    EXPECT_GT(LoadingScenes::RunLoad(), 10);   // the ten collections take a frame each
 }
 
 TEST_F(LoadingTest, InsideTheEditorAtLeastThreeSecondsPassBeforeTheFinalCover) {

@@ -132,11 +132,11 @@ TEST_F(LocaTextAssetTest, SubstitutesThatReferToEachOtherStop) {
 
 TEST_F(LocaTextAssetTest, LongChainsStopAtTheDepthLimit) {
     std::vector<std::shared_ptr<LocaTextAsset>> chain;
-    for (int i = 0; i < 20; ++i) chain.push_back(Asset("n" + std::to_string(i), "<$(next)>"));
-    for (int i = 0; i + 1 < 20; ++i) chain[i]->m_Substitutes = {{"$(next)", chain[i + 1]}};
+    for (size_t i = 0; i < 20; ++i) chain.push_back(Asset("n" + std::to_string(i), "<$(next)>"));
+    for (size_t i = 0; i + 1 < chain.size(); ++i) chain[i]->m_Substitutes = {{"$(next)", chain[i + 1]}};
     const std::string text = LocaTextAsset::GetString(chain[0].get(), LanguageId::ENUS);
-    EXPECT_EQ(text, std::string(LocaTextAsset::k_MaxSubstituteDepth + 1, '<') + "$(next)" +
-                        std::string(LocaTextAsset::k_MaxSubstituteDepth + 1, '>'));
+    // Nine texts: the first and eight levels of substitutes.
+    EXPECT_EQ(text, std::string(9, '<') + "$(next)" + std::string(9, '>'));
 }
 
 TEST_F(LocaTextAssetTest, LocaStringFormatsAndKeepsAStrayBraceText) {

@@ -174,7 +174,9 @@ TEST(UnicodeUtilityTest, ByteOrderMarkDecidesTheEncoding) {
              Case{{0x00, 0x00, 0xFE, 0xFF, 0, 0, 0, 0x41}, "A"},       // UTF-32 BE
              Case{{0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE}, "\xF0\x9F\x98\x80"},   // surrogate pair
              Case{{0xFF, 0xFE, 0x3D, 0xD8, 0x41}, "\xEF\xBF\xBD\xEF\xBF\xBD"}, // lone surrogate, odd byte
-             Case{{0xEF, 0xBB, 0xBF, 0xC3, 0x41, 0xE0, 0x80, 0x80}, "\xEF\xBF\xBD" "A" "\xEF\xBF\xBD"},
+             // An overlong E0 80 80: E0 cannot go on with 80, so each byte is replaced.
+             Case{{0xEF, 0xBB, 0xBF, 0xC3, 0x41, 0xE0, 0x80, 0x80},
+                  "\xEF\xBF\xBD" "A" "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
              // C0, C1 and F5 begin no sequence: each byte is replaced on its own.
              Case{{0xEF, 0xBB, 0xBF, 0xC0, 0xAF, 0xF5, 0x80}, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
          }) {

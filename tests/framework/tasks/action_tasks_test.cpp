@@ -14,15 +14,14 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/flow/tasks/enter_action_task.h"
 #include "framework/flow/tasks/play_actor_effect_task.h"
+#include "framework/flow/tasks/play_actor_sound_task.h"
 #include "framework/flow/tasks/play_animation_task.h"
 #include "framework/flow/tasks/play_sound_task.h"
 #include "framework/flow/tasks/play_transition_task.h"
 #include "framework/flow/tasks/pop_ui_screen_task.h"
 #include "framework/flow/tasks/show_ui_screen_task.h"
-#include "framework/flow/tasks/stop_animation_task.h"
-#include "framework/flow/tasks/stop_effect_task.h"
-#include "framework/flow/tasks/stop_sound_task.h"
 #include "framework/flow/tasks/stop_transition_task.h"
 #include "framework/flow/tasks/wait_for_animation_task.h"
 #include "framework/flow/ui/transition_effect_manager.h"
@@ -140,6 +139,21 @@ TEST_F(SoundTaskTest, ReenteringStopsThePreviousSoundAndTheStopTaskStopsTheKeptO
     auto* stop = engine::CreateObject("Quiet")->AddComponent<StopSoundTask>();
     stop->m_PlaySoundTask = play;
     stop->EnterState();
+    Run(30);
+    EXPECT_FALSE(play->handle().isPlaying());
+}
+
+TEST_F(SoundTaskTest, TheActorSoundStopTaskStopsTheActorsSound) {
+    auto* play = engine::CreateObject("Growl")->AddComponent<PlayActorSoundTask>();
+    play->m_Cue = sound_test::MakeCue({sound_test::MakeConfig("", "growl")});
+    play->EnterState();
+    Run(2);
+    EXPECT_TRUE(play->handle().isPlaying());
+
+    auto* stop = engine::CreateObject("Hush")->AddComponent<StopActorSound>();
+    stop->m_PlaySound = play;
+    stop->EnterState();
+    EXPECT_EQ(stop->UpdateState(), TaskResult::Success);
     Run(30);
     EXPECT_FALSE(play->handle().isPlaying());
 }

@@ -2,6 +2,9 @@
 // what it did to the children, in order.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "framework/flow/tasks/parallel_task.h"
@@ -110,18 +113,30 @@ TEST(ParallelTaskTest, RunsWhileAnyChildRunsAndKeepsUpdatingTheFinishedOnes) {
 }
 
 TEST(RandomTaskTest, RunsTheChildDrawnAtEnterAndPassesItsResultOn) {
-    constexpr int kChildren = 3;
     Journal journal;
     auto* random = MakeRoot<RandomTask>();
     for (const char* name : {"c0", "c1", "c2"}) AddLeaf(&random->GetObject(), name, journal, {N, R, S});
-    for (uint32_t seed = 1; seed <= 6; ++seed) {
+    // Each entry enters exactly one child, that child alone is updated and
+    // left, and its results are the task's; over many draws every child is
+    // drawn about equally often.
+    std::map<std::string, int> drawn;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
         engine::Random::Seed(seed);
-        const std::string chosen = "c" + std::to_string(engine::Random::Range(0, kChildren));
-        engine::Random::Seed(seed);
-        Replay(random, journal, {chosen + " enter"},
-               {{N, {chosen + " update"}}, {R, {chosen + " update"}}, {S, {chosen + " update"}}});
+        random->EnterState();
+        const Journal entered = Take(journal);
+        ASSERT_EQ(entered.size(), 1u) << "seed " << seed;
+        const std::string chosen = entered[0].substr(0, entered[0].find(' '));
+        ASSERT_EQ(entered[0], chosen + " enter");
+        if (drawn[chosen]++ == 0) {
+            Updates(random, journal, {{N, {chosen + " update"}}, {R, {chosen + " update"}}, {S, {chosen + " update"}}});
+        }
         random->LeaveState();
-        EXPECT_EQ(Take(journal), (Journal{chosen + " leave"}));
+        EXPECT_EQ(Take(journal), (Journal{chosen + " leave"})) << "seed " << seed;
+    }
+    ASSERT_EQ(drawn.size(), 3u);
+    for (const auto& [child, count] : drawn) {
+        EXPECT_GT(count, 70) << child;
+        EXPECT_LT(count, 130) << child;
     }
 }
 

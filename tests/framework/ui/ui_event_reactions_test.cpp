@@ -241,7 +241,7 @@ TEST_F(ReactionTest, TaskReactionsDoTheirEffectOnTheirEvent) {
     EXPECT_EQ(MenuScene::Plays("click"), 1);
     EXPECT_EQ(icon->sprite, "pressed");
     ASSERT_EQ(scene.manager->fadeJobs().size(), 1u);
-    EXPECT_FLOAT_EQ(scene.manager->fadeJobs()[0].duration, UIEventSetColor::k_DefaultTransitionDuration);
+    EXPECT_FLOAT_EQ(scene.manager->fadeJobs()[0].duration, 0.2f);
     MenuScene::Run(13);
     EXPECT_EQ(icon->color, engine::Color::Black());
 }

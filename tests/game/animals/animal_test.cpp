@@ -205,6 +205,17 @@ TEST_F(AnimalTest, RestoredValuesAreBroughtIntoRange) {
     EXPECT_LT(animal->affliction(), 0);
     EXPECT_EQ(animal->numSnacks(), 0);
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "affliction 99"));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "Animal: weight 1.700000, health -0.400000, "
+                                                                 "wellness nan, snacks -3 of "));
+
+    // The largest counts stay there at night and with a snack; they never wrap.
+    info.days = std::numeric_limits<int>::max();
+    info.numSnacks = std::numeric_limits<int>::max();
+    animal->SetData(info);
+    EXPECT_TRUE(animal->OnItem(Item("snack_fish")));
+    EXPECT_EQ(animal->numSnacks(), std::numeric_limits<int>::max());
+    animal->OnDayFinished();
+    EXPECT_EQ(animal->days(), std::numeric_limits<int>::max());
 
     info.affliction = -40;
     animal->SetData(info);

@@ -162,12 +162,13 @@ TEST_F(IntroTest, SkipHintSitsInTheBottomRightCornerOfTheScaledScreen) {
 
         const engine::gui::DrawCommand* hint = engine::gui::LastFrame().FindTexture(kSkipHint);
         ASSERT_NE(hint, nullptr) << screen.width << "x" << screen.height;
-        const float f = std::min(screen.height / 768.0f, screen.width / 1024.0f);
+        const float width = static_cast<float>(screen.width), height = static_cast<float>(screen.height);
+        const float f = std::min(height / 768.0f, width / 1024.0f);
         const std::string label = std::to_string(screen.width) + "x" + std::to_string(screen.height);
         EXPECT_NEAR(hint->rect.width, 160.0f * f, 0.01f) << label;
         EXPECT_NEAR(hint->rect.height, 64.0f * f, 0.01f) << label;
-        EXPECT_NEAR(hint->rect.x + hint->rect.width, screen.width - 24.0f * f, 0.01f) << label;
-        EXPECT_NEAR(hint->rect.y + hint->rect.height, screen.height - 24.0f * f, 0.01f) << label;
+        EXPECT_NEAR(hint->rect.x + hint->rect.width, width - 24.0f * f, 0.01f) << label;
+        EXPECT_NEAR(hint->rect.y + hint->rect.height, height - 24.0f * f, 0.01f) << label;
     }
 }
 

@@ -18,30 +18,35 @@ namespace {
 
 using Pairs = std::vector<std::pair<int, std::string>>;
 
+// What every stored save relies on, written out: a rename loses every player's park.
+constexpr const char* kSaveKey = "saveData";
+constexpr const char* kVersionKey = "saveDataVersion";
+constexpr const char* kCipherKey = "ShelterPark-SaveKey-1";
+
 class SavegameTest : public testing::Test {
 protected:
     void SetUp() override { savegame = NewSavegame(); }
 
     static Savegame* NewSavegame() { return engine::CreateObject("Savegame")->AddComponent<Savegame>(); }
-    static std::string Key() { return std::string(Savegame::kDefaultKey); }
+    static std::string Key() { return kCipherKey; }
 
     // What a previous run left in the store.
     static void Store(const std::string& _text) {
-        engine::Prefs::SetString(Savegame::prefsKey, RC4::Encrypt(Key(), _text));
-        engine::Prefs::SetInt(Savegame::prefsKeyVersion, Savegame::dataVersion);
+        engine::Prefs::SetString(kSaveKey, RC4::Encrypt(Key(), _text));
+        engine::Prefs::SetInt(kVersionKey, 50);
     }
     static std::string StoredText() {
-        return RC4::Decrypt(Key(), engine::Prefs::GetString(Savegame::prefsKey)).value_or("<not base64>");
+        return RC4::Decrypt(Key(), engine::Prefs::GetString(kSaveKey)).value_or("<not base64>");
     }
     // A new run of the app on the same store: the world starts over, the preferences stay.
     void NextRun() {
-        const bool has = engine::Prefs::HasKey(Savegame::prefsKey);
-        const std::string stored = engine::Prefs::GetString(Savegame::prefsKey);
-        const int version = engine::Prefs::GetInt(Savegame::prefsKeyVersion, -1);
+        const bool has = engine::Prefs::HasKey(kSaveKey);
+        const std::string stored = engine::Prefs::GetString(kSaveKey);
+        const int version = engine::Prefs::GetInt(kVersionKey, -1);
         engine::ResetWorld();
         engine::Log::SetEcho(false);
-        if (has) engine::Prefs::SetString(Savegame::prefsKey, stored);
-        if (version != -1) engine::Prefs::SetInt(Savegame::prefsKeyVersion, version);
+        if (has) engine::Prefs::SetString(kSaveKey, stored);
+        if (version != -1) engine::Prefs::SetInt(kVersionKey, version);
         savegame = NewSavegame();
     }
 
@@ -72,7 +77,7 @@ TEST_F(SavegameTest, FirstRunStartsANewGameAndSavesEveryBlockInRegistrationOrder
     Savegame::Save();
     EXPECT_TRUE(engine::Log::Contains("SAVE!!!"));
     EXPECT_EQ(StoredText(), "3\na|b\n1\n4|120.5\n");
-    EXPECT_EQ(engine::Prefs::GetInt(Savegame::prefsKeyVersion), 50);
+    EXPECT_EQ(engine::Prefs::GetInt(kVersionKey), 50);
 
     // The load happens once per run.
     EXPECT_FALSE(Savegame::StartGame());
@@ -103,11 +108,11 @@ TEST_F(SavegameTest, ComponentsGetTheStoredVersion) {
         int expected;
     };
     for (const Case c : {Case{-1, 50}, Case{49, 49}, Case{50, 50}}) {
-        engine::Prefs::SetString(Savegame::prefsKey, RC4::Encrypt(Key(), "2\nx\n"));
+        engine::Prefs::SetString(kSaveKey, RC4::Encrypt(Key(), "2\nx\n"));
         if (c.stored == -1) {
-            engine::Prefs::DeleteKey(Savegame::prefsKeyVersion);
+            engine::Prefs::DeleteKey(kVersionKey);
         } else {
-            engine::Prefs::SetInt(Savegame::prefsKeyVersion, c.stored);
+            engine::Prefs::SetInt(kVersionKey, c.stored);
         }
         NextRun();
         TestBlock* block = TestBlock::Create(2);
@@ -148,8 +153,8 @@ TEST_F(SavegameTest, SaveBeforeTheLoadWritesNothing) {
     TestBlock::Create(1, "fresh");
     Savegame::Save();
     EXPECT_TRUE(engine::Log::Contains("NO SAVE, CAUSE NOT LOADED!!!"));
-    EXPECT_FALSE(engine::Prefs::HasKey(Savegame::prefsKey));
-    EXPECT_FALSE(engine::Prefs::HasKey(Savegame::prefsKeyVersion));
+    EXPECT_FALSE(engine::Prefs::HasKey(kSaveKey));
+    EXPECT_FALSE(engine::Prefs::HasKey(kVersionKey));
 }
 
 // A load that fails hands out nothing and disables saving, so the stored text
@@ -165,13 +170,20 @@ TEST_F(SavegameTest, DamagedStoreFailsTheLoadAndKeepsTheStoredText) {
         {"cut Base64", RC4::Encrypt(Key(), "1\na\n").substr(1), "not Base64"},
         {"id not a number", RC4::Encrypt(Key(), "1\na\nfour\nb\n"), "block id 'four' is not a number"},
         {"id out of range", RC4::Encrypt(Key(), "99999999999\na\n"), "is not a number"},
+        // Cut short at any place inside a block: nothing of it is read.
+        {"cut inside the last data", RC4::Encrypt(Key(), "1\na\n4\n12|3"), "ends inside block 4 (number 2 of the"},
+        {"cut before the last line feed", RC4::Encrypt(Key(), "1\na\n4\n12|3|0"), "ends inside block 4 (number 2"},
+        {"cut after an id", RC4::Encrypt(Key(), "1\na\n4\n"), "ends inside block 4 (number 2 of the text)"},
+        {"cut inside an id", RC4::Encrypt(Key(), "1\na\n4"), "ends inside block 4 (number 2 of the text)"},
+        {"cut inside the first block", RC4::Encrypt(Key(), "1\na|b|"), "ends inside block 1 (number 1 of the text)"},
+        {"cut inside a damaged id", RC4::Encrypt(Key(), "1\na\n4x"), "ends inside block number 2 of the text"},
     };
     for (const Case& c : cases) {
-        engine::Prefs::SetString(Savegame::prefsKey, c.stored);
+        engine::Prefs::SetString(kSaveKey, c.stored);
         NextRun();
         TestBlock* block = TestBlock::Create(1, "new data");
         StartAndFailToLoad(*block, c.logged, c.what);
-        EXPECT_EQ(engine::Prefs::GetString(Savegame::prefsKey), c.stored) << c.what;
+        EXPECT_EQ(engine::Prefs::GetString(kSaveKey), c.stored) << c.what;
         // Not retried on a later entry into play either.
         EXPECT_FALSE(Savegame::StartGame()) << c.what;
         EXPECT_TRUE(block->received.empty()) << c.what;
@@ -227,22 +239,22 @@ TEST_F(SavegameTest, ComponentFailingToReadItsBlockEndsTheLoad) {
     TestBlock* failing = TestBlock::Create(2);
     failing->failRead = true;
     TestBlock* after = TestBlock::Create(3);
-    const std::string stored = engine::Prefs::GetString(Savegame::prefsKey);
+    const std::string stored = engine::Prefs::GetString(kSaveKey);
 
     Savegame::StartGame();
     EXPECT_EQ(before->received, (Pairs{{50, "a"}}));
     EXPECT_EQ(failing->received, (Pairs{{50, "bad"}}));
     EXPECT_TRUE(after->received.empty());
     EXPECT_FALSE(Savegame::loaded);
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "could not read block 2: not an integer: 'x'"));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "could not read block 2 of \"saveData\": not an integer: 'x'"));
 
     Savegame::Save();
-    EXPECT_EQ(engine::Prefs::GetString(Savegame::prefsKey), stored);
+    EXPECT_EQ(engine::Prefs::GetString(kSaveKey), stored);
 }
 
 TEST_F(SavegameTest, EmptyKeyIsRefusedForLoadAndSave) {
     Store("1\na\n");
-    const std::string stored = engine::Prefs::GetString(Savegame::prefsKey);
+    const std::string stored = engine::Prefs::GetString(kSaveKey);
     TestBlock* block = TestBlock::Create(1, "b");
 
     savegame->savegameKey = "";
@@ -259,12 +271,12 @@ TEST_F(SavegameTest, EmptyKeyIsRefusedForLoadAndSave) {
     savegame->savegameKey = "";
     Savegame::Save();
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "savegameKey is empty; nothing saved"));
-    EXPECT_EQ(engine::Prefs::GetString(Savegame::prefsKey), stored);
+    EXPECT_EQ(engine::Prefs::GetString(kSaveKey), stored);
 }
 
 TEST_F(SavegameTest, BlockThatCannotBeWrittenLeavesThePreviousSave) {
     Store("1\nold\n2\nold\n");
-    const std::string stored = engine::Prefs::GetString(Savegame::prefsKey);
+    const std::string stored = engine::Prefs::GetString(kSaveKey);
     TestBlock* good = TestBlock::Create(1, "new");
     TestBlock* bad = TestBlock::Create(2, "new");
     Savegame::StartGame();
@@ -287,7 +299,7 @@ TEST_F(SavegameTest, BlockThatCannotBeWrittenLeavesThePreviousSave) {
         bad->data = c.data;
         Savegame::Save();
         EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, c.logged)) << c.what;
-        EXPECT_EQ(engine::Prefs::GetString(Savegame::prefsKey), stored) << c.what;
+        EXPECT_EQ(engine::Prefs::GetString(kSaveKey), stored) << c.what;
     }
     // Once the component behaves again, the next save writes both.
     bad->failWrite = false;
@@ -323,16 +335,19 @@ TEST(SaveText, BlocksJoinAndSplitAtLineFeeds) {
         {"1\na|b\n4\n0\n", {{1, "a|b"}, {4, "0"}}},
         {"7\n\n", {{7, ""}}},
         {"-3\nx\n", {{-3, "x"}}},
-        {"1\na\n4", {{1, "a"}}},            // a trailing id without data is ignored
-        {"1\na", {{1, "a"}}},               // no final line feed
         {"1\na\n1\nb\n", {{1, "a"}, {1, "b"}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Savegame::ParseSaveText(c.text), c.blocks) << c.text;
     }
     EXPECT_EQ(Savegame::BuildSaveText({{1, "a|b"}, {4, "0"}}), "1\na|b\n4\n0\n");
-    EXPECT_EQ(Savegame::ParseSaveText("1\na\n\nb\n"), std::nullopt);   // empty id
-    EXPECT_EQ(Savegame::ParseSaveText("1.5\na\n"), std::nullopt);
+    // Not a save text: a bad id, or a text that ends inside a block.
+    for (const char* damaged : {"1\na\n\nb\n", "1.5\na\n", "1\na\n4", "1\na", "1\n", "\n", "7\n\n\n",
+                                "1\na\n4\n0\nx"}) {
+        std::string why;
+        EXPECT_EQ(Savegame::ParseSaveText(damaged, &why), std::nullopt) << damaged;
+        EXPECT_FALSE(why.empty()) << damaged;
+    }
 }
 
 } // namespace

@@ -237,14 +237,12 @@ TEST_F(InventorySaveTest, RestoringOwnsWhatTheBlockOwnsAndKeepsTheRest) {
         int version;
         std::string block;
         std::vector<bool> owned;
-        bool warned;
     };
     const Case cases[] = {
-        {"shorter block", {false, true, false, false, true}, 50, "1|0|1", {true, true, true, false, true}, false},
-        {"longer block", {false, false}, 50, "0|1|1|1|", {false, true}, false},
-        {"new game", {false, true}, 0, "1|1|", {false, true}, false},
-        {"empty block", {false, true}, 50, "", {false, true}, false},
-        {"damaged parts", {false, true, false, false}, 50, "1|x||1|", {true, true, false, true}, true},
+        {"shorter block", {false, true, false, false, true}, 50, "1|0|1", {true, true, true, false, true}},
+        {"longer block", {false, false}, 50, "0|1|1|1|", {false, true}},
+        {"new game", {false, true}, 0, "1|1|", {false, true}},
+        {"empty block", {false, true}, 50, "", {false, true}},
     };
     for (const Case& c : cases) {
         engine::ResetWorld();
@@ -252,31 +250,56 @@ TEST_F(InventorySaveTest, RestoringOwnsWhatTheBlockOwnsAndKeepsTheRest) {
         Inventory* bar = Bar(c.free);
         bar->SetSaveData(c.version, c.block);
         EXPECT_EQ(Owned(*bar), c.owned) << c.what;
-        EXPECT_EQ(engine::Log::Contains(engine::LogLevel::Warning, "Inventory: save block damaged"), c.warned) << c.what;
         EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0) << c.what;
     }
 }
 
-TEST_F(InventorySaveTest, BlockTravelsThroughTheSaveTextAndADamagedOneSparesTheRest) {
+// A flag that is neither 0 nor 1 may have been a purchase: the block is not
+// read in part, and nothing of the bar changes.
+TEST_F(InventorySaveTest, ABlockWithAFlagThatDoesNotReadIsRefusedWhole) {
+    for (const char* block : {"1|x||1|", "1|1|#|", "0|1|10|", "1||", "0|1|True|", "\x01\x02"}) {
+        engine::ResetWorld();
+        engine::Log::SetEcho(false);
+        Inventory* bar = Bar({true, false, false});
+        EXPECT_THROW(bar->SetSaveData(50, block), SaveFormatError) << block;
+        EXPECT_EQ(Owned(*bar), (std::vector<bool>{true, false, false})) << block;
+    }
+}
+
+TEST_F(InventorySaveTest, BlockTravelsThroughTheSaveTextAndADamagedOneIsKept) {
     const std::string key(Savegame::kDefaultKey);
     engine::CreateObject("Savegame")->AddComponent<Savegame>();
     Inventory* bar = Bar({true, false, false});
     TestBlock* other = TestBlock::Create(5, "other");
-    // A previous run owned the second item; the third one's flag got garbled.
-    engine::Prefs::SetString(Savegame::prefsKey, RC4::Encrypt(key, "2\n1|1|#|\n5\nkept\n"));
+    // A previous run owned the second item.
+    engine::Prefs::SetString(Savegame::prefsKey, RC4::Encrypt(key, "2\n1|1|0|\n5\nkept\n"));
     engine::Prefs::SetInt(Savegame::prefsKeyVersion, Savegame::dataVersion);
     ASSERT_TRUE(Savegame::StartGame());
     EXPECT_EQ(Owned(*bar), (std::vector<bool>{true, true, false}));
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "Inventory: save block damaged at item 2"));
     ASSERT_EQ(other->received.size(), 1u);
     EXPECT_EQ(other->received.front().second, "kept");
-    EXPECT_TRUE(Savegame::loaded);
-
+    ASSERT_TRUE(Savegame::loaded);
     bar->items[2].available = true;
     Savegame::Save();
     const auto stored = RC4::Decrypt(key, engine::Prefs::GetString(Savegame::prefsKey));
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(*stored, "2\n1|1|1|\n5\nother\n");
+
+    // The third flag garbled: the load fails in one error line and the stored text stays.
+    engine::ResetWorld();
+    engine::Log::SetEcho(false);
+    const std::string garbled = RC4::Encrypt(key, "2\n1|1|#|\n5\nkept\n");
+    engine::Prefs::SetString(Savegame::prefsKey, garbled);
+    engine::CreateObject("Savegame")->AddComponent<Savegame>();
+    bar = Bar({true, false, false});
+    TestBlock::Create(5, "other");
+    Savegame::StartGame();
+    EXPECT_FALSE(Savegame::loaded);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error,
+                                      "could not read block 2 of \"saveData\": Inventory: the flag '#' of item 2"));
+    Savegame::Save();
+    EXPECT_EQ(engine::Prefs::GetString(Savegame::prefsKey), garbled);
 }
 
 } // namespace

@@ -214,7 +214,7 @@ TEST_F(DayManagerTest, TheEndOfADayRunsTheNightAndTheNextDayStartsAfresh) {
     EXPECT_FLOAT_EQ(day->dayTimeMultiplier, 1.0f);
     EXPECT_GE(day->animalCounter, 15.0f);
     EXPECT_LE(day->animalCounter, 25.0f);
-    EXPECT_TRUE(engine::Log::Contains("StartNewDay() "));
+    EXPECT_TRUE(engine::Log::Contains("StartNewDay() 2026-06-17 12:00:00 4"));   // the test main's day
     Frame();
     EXPECT_FALSE(FocusManager::IsLocked());
     EXPECT_FALSE(park->IsEveryBoxCaredFor());           // the bowls were emptied overnight
@@ -285,7 +285,9 @@ TEST_F(DayManagerTest, DamagedBlocksFailOrStartTheDaysAnew) {
         EXPECT_EQ(DayManager::numDays, 1) << block;
         EXPECT_FLOAT_EQ(day->dayTime, 0.0f) << block;
         EXPECT_FALSE(day->readyToFinish) << block;
-        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "DayManager:")) << block;
+        EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 1) << block;
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "DayManager:")) << block;
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "out of range in block 0 of \"saveData\"")) << block;
     }
 }
 

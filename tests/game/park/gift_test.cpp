@@ -45,6 +45,12 @@ protected:
     }
 };
 
+// Every other park test plays on the test main's June day: no gift to tap by chance.
+TEST_F(GiftTest, OnTheTestsDayTheParkHoldsNoGift) {
+    LoadPark("en-US");
+    EXPECT_EQ(engine::FindObjectOfType<Gift>(true), nullptr);
+}
+
 TEST_F(GiftTest, TheCalendarDecidesWhetherItShowsAndHowItLooks) {
     struct Case {
         const char* what;

@@ -16,7 +16,7 @@ TEST_F(ParkManagerTest, EveryDeliverableKindHasAHouseOfBoxes) {
     for (AnimalType type : DeliverableAnimalTypes()) {
         AnimalHouse* house = park->GetHouse(type);
         ASSERT_NE(house, nullptr) << EnumToString(type);
-        EXPECT_EQ(house->boxes.size(), static_cast<size_t>(kBoxesPerHouse));
+        EXPECT_EQ(house->boxes.size(), 3u);
         for (auto& box : house->boxes) {
             EXPECT_EQ(box->animalType, type);
             EXPECT_TRUE(park->IsBoxFree(box.Get()));

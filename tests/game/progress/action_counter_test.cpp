@@ -2,6 +2,7 @@
 // readiness test, staged achievements, the achievements window and its save block.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -374,6 +375,21 @@ TEST_F(ActionCounterTest, SaveBlockRoundTripsTheCollectedFlagsAndEveryCounter) {
     EXPECT_EQ(counter->GetSaveData(), block);
 }
 
+TEST_F(ActionCounterTest, ACountAtTheLargestIntStaysThere) {
+    Build({}, {});
+    const std::string largest = std::to_string(INT_MAX);
+    std::string block = "&";
+    for (int r = 0; r < static_cast<int>(ActionType::giveWater); ++r) block += "0&";
+    block += "0|" + largest;                                   // giveWater: all
+    for (int c = 2; c < static_cast<int>(AnimalType::owl); ++c) block += "|0";
+    block += "|" + largest;                                    // giveWater: owl
+    counter->SetSaveData(50, block);
+    ASSERT_EQ(Cell(ActionType::giveWater, AnimalType::owl), INT_MAX);
+    counter->OnAction(ActionType::giveWater, AnimalType::owl);
+    EXPECT_EQ(Cell(ActionType::giveWater, AnimalType::owl), INT_MAX);
+    EXPECT_EQ(Cell(ActionType::giveWater, AnimalType::all), INT_MAX);
+}
+
 TEST_F(ActionCounterTest, OlderAndShorterBlocksFillWhatTheyHold) {
     Build({}, {ProgressWorld::Achievement(ActionType::giveFood, AnimalType::all, {{1, 5}, {2, 5}})});
     struct Case {
@@ -401,21 +417,28 @@ TEST_F(ActionCounterTest, DamagedBlocksFailOrAreDropped) {
     EXPECT_THROW(counter->SetSaveData(50, "1-&0|x"), SaveFormatError);
     EXPECT_THROW(counter->SetSaveData(50, "1-&0||1"), SaveFormatError);
 
+    // A table larger than this one is another game's: not read in part.
     std::string tooManyRows = "1-";
-    for (int r = 0; r < ActionCounter::kRows + 1; ++r) tooManyRows += "&0";
-    const std::string cases[] = {
-        tooManyRows,
-        "1-&0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0",        // 19 columns
-        "1-&0|-4",                                       // a negative count
-    };
-    for (const std::string& block : cases) {
+    for (int r = 0; r < 43; ++r) tooManyRows += "&0";   // one more than the 42 actions
+    for (const std::string& block : {tooManyRows, std::string("1-&0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0")}) {
+        counter->achievements[0].counts[0].collected = false;
+        ActionCounter::count.get()[0][0] = 5;
+        EXPECT_THROW(counter->SetSaveData(50, block), SaveFormatError) << block;
+        EXPECT_FALSE(counter->achievements[0].counts[0].collected) << block;
+        EXPECT_EQ(Cell(ActionType::undef, AnimalType::none), 5) << block;
+    }
+
+    // A negative count: the block starts anew, in one error line naming it.
+    for (const std::string& block : {std::string("1-&0|-4"), std::string("1-&0&0|3|-1|-2")}) {
         engine::Log::Clear();
         counter->achievements[0].counts[0].collected = false;
         ActionCounter::count.get()[0][0] = 5;
         counter->SetSaveData(50, block);
         EXPECT_FALSE(counter->achievements[0].counts[0].collected) << block;
         EXPECT_EQ(Cell(ActionType::undef, AnimalType::none), 5) << block;
-        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "ActionCounter:")) << block;
+        EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 1) << block;
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "ActionCounter: count -")) << block;
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "out of range in block 6 of \"saveData\"")) << block;
     }
 }
 

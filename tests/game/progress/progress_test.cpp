@@ -2,11 +2,14 @@
 // statistic's milestones, the flying number and the save block.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "game/core/save_values.h"
+#include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
+#include "game/core/save_values.h"
 #include "hud/gui/flying_xp.h"
 #include "hud/store/ingame_store.h"
 #include "tests/game/progress/progress_world.h"
@@ -47,6 +50,9 @@ TEST_F(ProgressTest, AGainRaisesAtMostOneLevel) {
         {1, 140, 1, 2, 66},     // ... and the next gain raises again
         {2, 10, -30, 2, -20},   // losses go below 0, never below the level
         {3, 0, 0, 3, 0},
+        // Sums stop at the ends of an int (a restored xp may stand there).
+        {3, INT_MAX, 5, 4, INT_MAX - 135},
+        {3, INT_MIN, -5, 3, INT_MIN},
     };
     for (const Case& c : cases) {
         Start(c.level, c.xp);
@@ -78,6 +84,21 @@ TEST_F(ProgressTest, EveryGainFliesAndOnlyAGainWithoutLevelUpSounds) {
     // The numbers live their time, then go.
     for (int frame = 0; frame < 60; ++frame) engine::StepFrame(1.0f / 30.0f);
     EXPECT_TRUE(FlyingNumbers().empty());
+}
+
+TEST_F(ProgressTest, TheNumberStartsAboveTheWorldOriginOnTheScreen) {
+    // A camera straight down the z axis: the origin lies in the screen's centre.
+    engine::Object* eye = engine::CreateObject("Camera");
+    eye->SetTag("MainCamera");
+    eye->GetTransform().localPosition = {0.0f, 0.0f, -10.0f};
+    eye->AddComponent<engine::Camera>();
+    world.progress->offsetFlyingXP = 30.0f;
+    world.progress->AddXP(5);
+    ASSERT_EQ(FlyingNumbers().size(), 1u);
+    const glm::vec2 start = FlyingNumbers().front()->StartPos();
+    ASSERT_GT(GuiScaling::factor.get(), 0.0f);
+    EXPECT_NEAR(start.x, GuiScaling::realWidth / 2.0f / GuiScaling::factor, 1e-3f);
+    EXPECT_NEAR(start.y, GuiScaling::realHeight / 2.0f / GuiScaling::factor - 30.0f, 1e-3f);
 }
 
 TEST_F(ProgressTest, TheLevelStatisticFollowsOnlyTheMilestoneLevels) {
@@ -140,7 +161,9 @@ TEST_F(ProgressTest, DamagedBlocksFailOrStartAnew) {
         world.progress->SetSaveData(50, block);
         EXPECT_EQ(Progress::level, 0) << block;
         EXPECT_EQ(Progress::xp, 0) << block;
-        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "Progress: level")) << block;
+        EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 1) << block;
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "Progress: level")) << block;
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "out of range in block 4 of \"saveData\"")) << block;
     }
     world.progress->SetSaveData(50, "5|-1|80");        // the coins stand on their own
     EXPECT_EQ(world.progress->CoinsForWallet(), 80);

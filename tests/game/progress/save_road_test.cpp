@@ -73,9 +73,27 @@ TEST_F(SaveRoadTest, ABlockOutOfRangeTakesItsDefaultsAndTheOthersStillLoad) {
     EXPECT_EQ(DayManager::numDays, 1);
     EXPECT_EQ(Progress::level, 0);
     EXPECT_FALSE(world.counter->achievements[0].counts[0].collected);
-    for (const char* component : {"DayManager:", "Progress:", "ActionCounter:"}) {
-        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, component)) << component;
+    // One error line each, naming the block.
+    for (const char* line : {"DayManager: day time nan out of range in block 3 of \"saveData\"",
+                             "Progress: level -2 out of range in block 4 of \"saveData\"",
+                             "ActionCounter: count -1 in row 0 out of range in block 6 of \"saveData\""}) {
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, line)) << line;
     }
+    int lines = 0;
+    for (const engine::LogLine& line : engine::Log::Lines()) {
+        lines += line.level == engine::LogLevel::Error && line.text.find("saveData") != std::string::npos;
+    }
+    EXPECT_EQ(lines, 3);
+    // The next save replaces them.
+    Savegame::Save();
+    const auto text = RC4::Decrypt(std::string(Savegame::kDefaultKey), engine::Prefs::GetString(Savegame::prefsKey));
+    ASSERT_TRUE(text.has_value());
+    const auto blocks = Savegame::ParseSaveText(*text);
+    ASSERT_TRUE(blocks.has_value());
+    ASSERT_EQ(blocks->size(), 4u);
+    EXPECT_EQ(SplitFields((*blocks)[0].data, '|')[2], "1");          // day 1
+    EXPECT_EQ((*blocks)[1].data, "0|0");
+    EXPECT_TRUE((*blocks)[2].data.starts_with("0-0-&")) << (*blocks)[2].data;
 }
 
 } // namespace

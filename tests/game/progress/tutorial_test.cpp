@@ -377,7 +377,7 @@ TEST_F(TutorialTest, NoVideoStoreOrHelperWhileTheTutorialRunsAndTheShopOpensOnIt
     const int steps = static_cast<int>(tutorial->states.size());
 
     enum class Shown { absent, greyed, button };
-    const auto shown = [this](std::string_view _texture) {
+    const auto shown = [](std::string_view _texture) {
         if (DrawnButton(_texture)) return Shown::button;
         return Drawn(std::string(_texture)) ? Shown::greyed : Shown::absent;
     };
@@ -511,7 +511,7 @@ TEST_F(TutorialTest, TheSaveBlockResumesTheStoredStep) {
         {0, "", 0, true, false, nullptr},              // a new game
         {50, "", 0, true, false, nullptr},
         {50, "1", 1, true, false, nullptr},
-        {50, "-4", 0, true, false, "Tutorial: saved step -4 lies before the table"},
+        {50, "-4", 0, true, false, "Tutorial: saved step -4 in block 5 of \"saveData\" lies before the table"},
         {50, "4", 4, false, true, nullptr},            // finished
         {50, "99", 99, false, true, nullptr},
         {50, "2", 4, false, false, nullptr},           // the rare delivery is not resumed: finished
@@ -528,7 +528,7 @@ TEST_F(TutorialTest, TheSaveBlockResumesTheStoredStep) {
         EXPECT_EQ(Done(), done + (c.done ? 1 : 0)) << what;
         EXPECT_FALSE(ParkManager::newAnimal.get().has_value()) << what;
         if (c.warning) {
-            EXPECT_TRUE(engine::Log::Contains(c.warning)) << what;
+            EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, c.warning)) << what;
         }
         EXPECT_EQ(tutorial->GetSaveData(), FormatInt(c.state)) << what;
     }

@@ -132,7 +132,7 @@ TEST_F(VideoAdControllerTest, AFreshInstallationStoresTodayAndZeroCounts) {
     EXPECT_EQ(Prefs::GetString(kDay), "2026-03-05 00:00:00");
     EXPECT_EQ(Prefs::TypeOf(kVideos), Prefs::Type::Int);
     EXPECT_EQ(Prefs::TypeOf(kCoinVideos), Prefs::Type::Int);
-    EXPECT_EQ(engine::Advertisement::GameId(), std::string(VideoAdController::kGameId));
+    EXPECT_EQ(engine::Advertisement::GameId(), "3158427");
     EXPECT_FALSE(engine::Advertisement::TestMode());
 }
 

@@ -20,6 +20,7 @@
 #include "engine/input/input_script.h"
 #include "game/animals/item_data.h"
 #include "game/core/game.h"
+#include "game/core/save_values.h"
 #include "game/interaction/inventory.h"
 #include "game/progress/action_counter.h"
 #include "game/progress/analytics_manager.h"
@@ -446,6 +447,34 @@ TEST_F(DecoShopTest, ALoadedBlockSetsWhatItHoldsAndLeavesTheRest) {
         EXPECT_EQ(shop->categories[1].items[0].isNew, c.squirrelNew);
         EXPECT_EQ(DecoShop::numNew.get(), c.numNew);
         EXPECT_EQ(DecoShop::IsDecoBought("fountain"), c.parkBought[1]);
+    }
+}
+
+// A block that is not the shop's fails the load (the registry keeps the stored
+// save) and changes nothing: read as "not bought", every purchase would be
+// written back lost.
+TEST_F(DecoShopTest, ABlockThatIsNoShopBlockIsRefusedWhole) {
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"garbage", "x7#Kq!\x01pp"},
+        {"a megabyte of garbage", std::string(1 << 20, 'z')},
+        {"a good category, then garbage", "10|00|01|&0x|&"},
+        {"an entry of three flags", "101|00|&"},
+        {"another block's numbers", "12|3"},
+        {"words", "True|False|&"},
+    };
+    ParkItem(1).bought = true;
+    shop->categories[1].items[0].isNew = true;
+    DecoShop::numNew = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(shop->SetSaveData(50, c.text), SaveFormatError);
+        EXPECT_TRUE(ParkItem(1).bought);
+        EXPECT_FALSE(ParkItem(0).bought);
+        EXPECT_TRUE(shop->categories[1].items[0].isNew);
+        EXPECT_EQ(DecoShop::numNew.get(), 1);
     }
 }
 

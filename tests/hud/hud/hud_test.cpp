@@ -394,7 +394,7 @@ TEST_F(HudTest, TheBackKeyClosesLeavesGoesHomeOrQuits) {
              FocusManager::Lock(false);
          }},
         {"a popup: it closes with the close sound", [] { HUD::ShowPopup(PopupType::tutor); },
-         [this] {
+         [] {
              EXPECT_EQ(HUD::GetActivePopup(), PopupType::undef);
              EXPECT_EQ(Plays("ui_close"), 1);
          }},

@@ -109,7 +109,10 @@ struct WalletCase {
     std::set<std::string> owned;
     bool damaged;                           // the current form does not read
     bool oldDamaged;
+    const char* saved;                      // "ItemStoreNew" after the next save
 };
+
+void PrintTo(const WalletCase& _case, std::ostream* _out) { *_out << _case.name; }
 
 class IngameStoreWalletTest : public testing::TestWithParam<WalletCase> {};
 
@@ -124,15 +127,12 @@ TEST_P(IngameStoreWalletTest, LoadsWhatReadsAndKeepsWhatDoesNot) {
     EXPECT_EQ(Owned(), c.owned);
     EXPECT_EQ(engine::Log::Contains(engine::LogLevel::Error, "the stored wallet"), c.damaged);
     EXPECT_EQ(engine::Log::Contains(engine::LogLevel::Error, "the older wallet"), c.oldDamaged);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), (c.damaged ? 1 : 0) + (c.oldDamaged ? 1 : 0));
 
     // The next save writes the wallet in the current form; a damaged text
     // stays under its backup key, and the older form is never written.
     IngameStore::AddCoins(0);
-    std::string expected = std::to_string(c.coins) + ";";
-    for (const IapItem& item : IngameStore::instance->items) {
-        if (item.amount > 0) expected += item.id + ";" + std::to_string(item.amount) + ";";
-    }
-    EXPECT_EQ(engine::Prefs::GetString(kWallet), expected);
+    EXPECT_EQ(engine::Prefs::GetString(kWallet), c.saved);
     EXPECT_EQ(engine::Prefs::GetString(kBackup, "none"), c.damaged ? *c.wallet : std::string("none"));
     EXPECT_EQ(engine::Prefs::GetString(kOldWallet, "none"), c.oldWallet.value_or("none"));
 }
@@ -140,22 +140,35 @@ TEST_P(IngameStoreWalletTest, LoadsWhatReadsAndKeepsWhatDoesNot) {
 INSTANTIATE_TEST_SUITE_P(
     Forms, IngameStoreWalletTest,
     testing::Values(
-        WalletCase{"NothingStored", std::nullopt, std::nullopt, 0, 0, {"gift"}, false, false},
-        WalletCase{"Current", "120;a;1;", std::nullopt, 0, 120, {"a", "gift"}, false, false},
-        WalletCase{"CurrentWithoutLastSeparator", "120;a;1", std::nullopt, 0, 120, {"a", "gift"}, false, false},
-        WalletCase{"BlanksAroundNumbers", " 120 ;a; 2;", std::nullopt, 0, 120, {"a", "gift"}, false, false},
-        WalletCase{"AmountZeroIsNotOwned", "120;a;0;", std::nullopt, 0, 120, {"gift"}, false, false},
-        WalletCase{"UnknownIdChangesNothing", "120;zzz;1;", std::nullopt, 0, 120, {"gift"}, false, false},
-        WalletCase{"OlderFormAddsItsItems", "120;a;1;", "b;1;", 0, 120, {"a", "b", "gift"}, false, false},
-        WalletCase{"OlderFormAloneHasNoCoins", std::nullopt, "b;1;pack;1;", 7, 7, {"b", "pack", "gift"}, false, false},
-        WalletCase{"LargerOfHeldAndStoredCoins", "120;", std::nullopt, 200, 200, {"gift"}, false, false},
-        WalletCase{"StoredCoinsAboveHeld", "120;", "b;1;", 10, 120, {"b", "gift"}, false, false},
-        WalletCase{"DamagedAmountKeepsThePairsBefore", "120;a;1;b;x;", std::nullopt, 10, 10, {"a", "gift"}, true, false},
-        WalletCase{"DamagedCoinCount", "lots;a;1;", std::nullopt, 0, 0, {"a", "gift"}, true, false},
-        WalletCase{"CoinCountOutOfRange", "99999999999;", std::nullopt, 0, 0, {"gift"}, true, false},
-        WalletCase{"EmptyText", "", std::nullopt, 0, 0, {"gift"}, true, false},
-        WalletCase{"DamagedCurrentStillReadsTheOlder", "x;", "b;1;", 0, 0, {"b", "gift"}, true, false},
-        WalletCase{"DamagedOlderForm", "50;", "b;q;", 0, 50, {"gift"}, false, true}),
+        WalletCase{"NothingStored", std::nullopt, std::nullopt, 0, 0, {"gift"}, false, false, "0;gift;1;"},
+        WalletCase{"Current", "120;a;1;", std::nullopt, 0, 120, {"a", "gift"}, false, false, "120;a;1;gift;1;"},
+        WalletCase{"BlanksAroundNumbers", " 120 ;a; 2;", std::nullopt, 0, 120, {"a", "gift"}, false, false,
+                   "120;a;2;gift;1;"},
+        WalletCase{"AmountZeroIsNotOwned", "120;a;0;", std::nullopt, 0, 120, {"gift"}, false, false, "120;gift;1;"},
+        WalletCase{"UnknownIdChangesNothing", "120;zzz;1;", std::nullopt, 0, 120, {"gift"}, false, false,
+                   "120;gift;1;"},
+        WalletCase{"OlderFormAddsItsItems", "120;a;1;", "b;1;", 0, 120, {"a", "b", "gift"}, false, false,
+                   "120;a;1;b;1;gift;1;"},
+        WalletCase{"OlderFormAloneHasNoCoins", std::nullopt, "b;1;pack;1;", 7, 7, {"b", "pack", "gift"}, false, false,
+                   "7;b;1;pack;1;gift;1;"},
+        WalletCase{"LargerOfHeldAndStoredCoins", "120;", std::nullopt, 200, 200, {"gift"}, false, false, "200;gift;1;"},
+        WalletCase{"StoredCoinsAboveHeld", "120;", "b;1;", 10, 120, {"b", "gift"}, false, false, "120;b;1;gift;1;"},
+        WalletCase{"DamagedAmountKeepsThePairsBefore", "120;a;1;b;x;", std::nullopt, 10, 10, {"a", "gift"}, true, false,
+                   "10;a;1;gift;1;"},
+        WalletCase{"DamagedCoinCount", "lots;a;1;", std::nullopt, 0, 0, {"a", "gift"}, true, false, "0;a;1;gift;1;"},
+        WalletCase{"CoinCountOutOfRange", "99999999999;", std::nullopt, 0, 0, {"gift"}, true, false, "0;gift;1;"},
+        WalletCase{"EmptyText", "", std::nullopt, 0, 0, {"gift"}, true, false, "0;gift;1;"},
+        WalletCase{"DamagedCurrentStillReadsTheOlder", "x;", "b;1;", 0, 0, {"b", "gift"}, true, false, "0;b;1;gift;1;"},
+        WalletCase{"DamagedOlderForm", "50;", "b;q;", 0, 50, {"gift"}, false, true, "50;gift;1;"},
+        // Out of range, or cut short (each field ends with ";"): damaged as well.
+        WalletCase{"NegativeCoinCount", "-50;", std::nullopt, 0, 0, {"gift"}, true, false, "0;gift;1;"},
+        WalletCase{"NegativeAmount", "30;a;-1;", std::nullopt, 0, 0, {"gift"}, true, false, "0;gift;1;"},
+        WalletCase{"CutInsideTheCoinCount", "30", std::nullopt, 0, 0, {"gift"}, true, false, "0;gift;1;"},
+        WalletCase{"CutInsideAnId", "300;pa", std::nullopt, 0, 0, {"gift"}, true, false, "0;gift;1;"},
+        WalletCase{"CutAfterAnId", "300;a;1;pack;", std::nullopt, 0, 0, {"a", "gift"}, true, false, "0;a;1;gift;1;"},
+        WalletCase{"CutBeforeTheLastSeparator", "120;a;1", std::nullopt, 0, 0, {"a", "gift"}, true, false,
+                   "0;a;1;gift;1;"},
+        WalletCase{"CutOlderForm", "50;", "b;1;a", 0, 50, {"b", "gift"}, false, true, "50;b;1;gift;1;"}),
     [](const testing::TestParamInfo<WalletCase>& _info) { return std::string(_info.param.name); });
 
 TEST(IngameStoreWalletLogTest, EveryStoredPairIsLogged) {
@@ -425,6 +438,18 @@ TEST(IngameStoreLookupTest, UnknownIdsFindNothing) {
     EXPECT_EQ(coins, 100);
     EXPECT_EQ(description, "the a");
     EXPECT_EQ(amount, 0);
+}
+
+TEST(IngameStoreLifeTest, FadingInAndOutChangesNothing) {
+    engine::Prefs::SetString(kWallet, "120;a;1;");
+    IngameStore* store = MakeStore();
+    const std::vector<Store::StoreListEntry> listed = store->UpdateBundles("", false).entries;
+    store->OnFadeIn();
+    store->OnFadeOut();
+    EXPECT_EQ(IngameStore::coins.get(), 120);
+    EXPECT_EQ(Owned(), (std::set<std::string>{"a", "gift"}));
+    EXPECT_EQ(store->UpdateBundles("", false).entries, listed);
+    EXPECT_EQ(engine::Prefs::GetString(kWallet), "120;a;1;");
 }
 
 TEST(IngameStoreLifeTest, OneStoreLivesAcrossSceneLoads) {

@@ -31,7 +31,7 @@ public:
     void OnGUI() override { Run(onGui); }
 
     // Bids once, in the next frame's Update.
-    void BidInUpdate(FocusPriority prio, int z = FocusManager::kDefaultZIndex) {
+    void BidInUpdate(FocusPriority prio, int z = -999999) {   // the two-argument bid's z-index
         onUpdate = [this, prio, z] { FocusManager::RequestFocus(&GetObject(), prio, z); };
     }
     void BidInGui(FocusPriority prio) {
@@ -78,7 +78,7 @@ TEST_F(FocusTest, WinnerAmongEqualPrioritiesByZIndexThenArrival) {
         std::vector<Bid> bids;
         int winner;     // index into bids, -1 none
     };
-    const int d = FocusManager::kDefaultZIndex;
+    const int d = -999999;   // the two-argument bid's
     const std::vector<Case> cases = {
         {"equal popups: the first", {{FocusPriority::Popup, d}, {FocusPriority::Popup, d}}, 0},
         {"higher z wins", {{FocusPriority::Popup, 1}, {FocusPriority::Popup, 5}}, 1},
@@ -86,6 +86,7 @@ TEST_F(FocusTest, WinnerAmongEqualPrioritiesByZIndexThenArrival) {
         {"priority beats z", {{FocusPriority::UI, 100}, {FocusPriority::Popup, d}}, 1},
         {"NoObject with default z never wins", {{FocusPriority::NoObject, d}}, -1},
         {"NoObject with a higher z wins", {{FocusPriority::NoObject, 0}}, 0},
+        {"NoObject just above the default z wins", {{FocusPriority::NoObject, d + 1}}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -306,7 +306,7 @@ TEST_F(DesktopTest, WorldShapesAreDrawnThroughTheMainCamera) {
         // Inside the far face, off the edges and the label at the centre.
         const int x = kWidth / 2 + 30, y = kHeight / 2 + 20;
         const Rgb ground = PixelAt(empty, x, y);
-        const Rgb fill = Blend(ground, ToRgb(engine::KindColor("Crate")), engine::DesktopHost::kShapeFillAlpha);
+        const Rgb fill = Blend(ground, ToRgb(engine::KindColor("Crate")), 0.45f);
         const Rgb seen = PixelAt(Frame(), x, y);
         if (c.shown) {
             EXPECT_TRUE(Near(seen, fill)) << seen << " is not " << fill;
@@ -542,7 +542,7 @@ TEST_F(DesktopClockTest, RealClockPacesTheFramesAtTheTargetRate) {
     for (int i = 0; i < 4; ++i) {
         host.RunFrame();
         EXPECT_GT(engine::Time::UnscaledDeltaTime(), 0.0f);
-        EXPECT_LE(engine::Time::UnscaledDeltaTime(), engine::DesktopHost::kMaxStep);
+        EXPECT_LE(engine::Time::UnscaledDeltaTime(), 1.0f / 3.0f);
     }
     // Waits only ever make frames longer; a millisecond per frame is lost to rounding.
     EXPECT_GE(engine::Time::UnscaledTime() - start, 3 * (1.0 / 20 - 0.001));

@@ -1,0 +1,2 @@
+// A test folder the check has no rule for.
+#include "engine/core/time.h"

@@ -1,0 +1,3 @@
+// The consumer project links the engine alone.
+#include "engine/core/world.h"
+#include "shell/loca/loca_manager.h"
