@@ -211,9 +211,11 @@ protected:
                 if (alpha < 250 || !EvenAround(*picture, command.rect, p)) continue;
                 if (Covered(order, self, p)) continue;
                 ++tested;
-                const desktop_test::Rgb tinted{static_cast<int>(std::lround(expected.r * command.tint.r)),
-                                               static_cast<int>(std::lround(expected.g * command.tint.g)),
-                                               static_cast<int>(std::lround(expected.b * command.tint.b))};
+                const auto tint = [](int channel, float by) {
+                    return static_cast<int>(std::lround(static_cast<float>(channel) * by));
+                };
+                const desktop_test::Rgb tinted{tint(expected.r, command.tint.r), tint(expected.g, command.tint.g),
+                                               tint(expected.b, command.tint.b)};
                 if (desktop_test::Near(desktop_test::PixelAt(shot, static_cast<int>(p.x), static_cast<int>(p.y)), tinted, 10))
                     ++shown;
             }
