@@ -99,6 +99,12 @@ SDL_Rect ClipPixels(const Rect& r) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// A world shape's label: its object's name without the folder ("deco/bowl_water_std" is "bowl_water_std").
+std::string LabelOf(std::string_view name) {
+    const size_t slash = name.rfind('/');
+    return std::string(slash == std::string_view::npos || slash + 1 == name.size() ? name : name.substr(slash + 1));
+}
+
 bool ContainsNoCase(std::string_view text, std::string_view part) {
     return std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
@@ -180,7 +186,7 @@ struct DesktopHost::Window {
     void DrawCommand(const gui::DrawCommand& c);
     void DrawPanel(const std::string& name, const Rect& rect, const Color& tint, bool showName);
     void DrawText(const gui::DrawCommand& c);
-    void DrawLabel(const std::string& text, glm::vec2 centre, std::vector<SDL_FRect>& placed);
+    void DrawLabel(const std::string& text, const std::vector<glm::vec2>& centres, std::vector<SDL_FRect>& placed);
     bool DrawSprite(const SketchShape& shape);
     void FillPolygon(const std::vector<glm::vec2>& points, const Color& color);
     void SetColor(const Color& c) const;
@@ -456,19 +462,23 @@ void DesktopHost::Window::DrawWorld() {
             SDL_RenderDrawLineF(renderer, a.x, a.y, b.x, b.y);
         }
     }
-    // Labels on top, the nearest shapes' first; one that would cover another is left out.
+    // Labels on top, the nearest shapes' first, each where it covers no other
+    // (a small shape's below or above it, a large one's on it first); one
+    // that finds no such place is left out.
     std::vector<SDL_FRect> placed;
     for (size_t i = sketch.shapes.size(); i-- > 0;) {
-        const SketchShape* shape = &sketch.shapes[i];
+        const SketchShape& shape = sketch.shapes[i];
         if (pictured[i]) continue;   // a sprite shows its picture, not its name
-        glm::vec2 at = shape->labelAt;
-        // A marker is small: its name goes below it, not over it.
-        if (shape->kind == SketchShape::Kind::Marker) {
-            float bottom = at.y;
-            for (const glm::vec2& p : shape->outline) bottom = std::max(bottom, p.y);
-            at.y = bottom + static_cast<float>(kLabelSize);
+        float top = shape.labelAt.y, bottom = shape.labelAt.y;
+        for (const glm::vec2& p : shape.outline) {
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
         }
-        DrawLabel(shape->label, at, placed);
+        const glm::vec2 below{shape.labelAt.x, bottom + static_cast<float>(kLabelSize)};
+        const glm::vec2 above{shape.labelAt.x, top - static_cast<float>(kLabelSize)};
+        std::vector<glm::vec2> places{below, above};
+        if (shape.kind != SketchShape::Kind::Marker) places.insert(places.begin(), shape.labelAt);
+        DrawLabel(LabelOf(shape.label), places, placed);
     }
 }
 
@@ -485,15 +495,19 @@ bool DesktopHost::Window::DrawSprite(const SketchShape& shape) {
     return true;
 }
 
-void DesktopHost::Window::DrawLabel(const std::string& text, glm::vec2 centre, std::vector<SDL_FRect>& placed) {
+void DesktopHost::Window::DrawLabel(const std::string& text, const std::vector<glm::vec2>& centres,
+                                    std::vector<SDL_FRect>& placed) {
     const CachedText* label = Text(text, Regular, kLabelSize, 0, 0);
     if (label == nullptr) return;
-    SDL_FRect at{std::round(centre.x - static_cast<float>(label->width) * 0.5f),
-                 std::round(centre.y - static_cast<float>(label->height) * 0.5f), static_cast<float>(label->width),
-                 static_cast<float>(label->height)};
-    for (const SDL_FRect& other : placed) {
-        if (SDL_HasIntersectionF(&at, &other)) return;
-    }
+    const auto free = [&placed](const SDL_FRect& r) {
+        return std::none_of(placed.begin(), placed.end(), [&r](const SDL_FRect& other) { return SDL_HasIntersectionF(&r, &other); });
+    };
+    const auto w = static_cast<float>(label->width), h = static_cast<float>(label->height);
+    const auto spot = std::find_if(centres.begin(), centres.end(), [&](glm::vec2 c) {
+        return free({std::round(c.x - w * 0.5f), std::round(c.y - h * 0.5f), w, h});
+    });
+    if (spot == centres.end()) return;
+    const SDL_FRect at{std::round(spot->x - w * 0.5f), std::round(spot->y - h * 0.5f), w, h};
     placed.push_back(at);
     // A dark shadow keeps white letters readable on any colour.
     SDL_SetTextureColorMod(label->texture, 0, 0, 0);

@@ -172,7 +172,8 @@ bool Window(Painter& p, std::string_view words, bool) {
 
 bool Message(Painter& p, std::string_view words, bool) {
     PanelGround(p, Lighter(p.colour, 0.1f), Darker(p.colour, 0.2f));
-    return p.WordsOn(words, {p.w * 0.1f, p.h * 0.12f, p.w * 0.8f, p.h * 0.76f}, std::min(p.h * 0.22f, p.w * 0.16f), p.colour);
+    // Above the bottom fifth, where a caption laid over it goes.
+    return p.WordsOn(words, {p.w * 0.1f, p.h * 0.1f, p.w * 0.8f, p.h * 0.64f}, std::min(p.h * 0.2f, p.w * 0.16f), p.colour);
 }
 
 bool Caption(Painter& p, std::string_view words, bool) {

@@ -14,7 +14,7 @@
 //   tabframe  a frame open in the middle of its bottom edge, where a bar of tabs lies
 //   panel     a rounded panel in its colour (content is drawn on it, white words read on it)
 //   window    a panel with its words on a ribbon along the top
-//   message   a panel carrying its message (a picture-only popup)
+//   message   a panel carrying its message (a picture-only popup), its bottom fifth kept for a caption
 //   caption   transparent but for its words along the bottom
 //   title     a ribbon with its words
 //   scene     an intro picture: sky, ground and its words
