@@ -19,7 +19,7 @@ constexpr std::string_view kCommon = "common";
 
 struct PictureState {
     std::string language;
-    std::string folder;        // the pictures' folder the decoded ones came from
+    std::string root;          // the content folder the decoded ones came from
     // By name, in the current language; a null entry is a name without a picture.
     std::map<std::string, std::shared_ptr<const Image>, std::less<>> decoded;
 };
@@ -82,9 +82,9 @@ std::string Pictures::PathOf(std::string_view name) { return Lookup(name); }
 std::shared_ptr<const Image> Pictures::Find(std::string_view name) {
     PictureState& s = State();
     // Another content folder has other pictures.
-    if (const std::string folder = Folder(); folder != s.folder) {
+    if (const std::string& root = Resources::ContentRoot(); root != s.root) {
         s.decoded.clear();
-        s.folder = folder;
+        s.root = root;
     }
     if (auto it = s.decoded.find(name); it != s.decoded.end()) return it->second;
     std::shared_ptr<const Image> picture;

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace pictures {
 namespace {
 
 constexpr int kSmallest = 7;   // pixels; below this no word is readable
+constexpr std::string_view kSoftHyphen = "\u00ad";   // where a long word may break, with a hyphen
 
 // The coverage of a rendered surface.
 Mask ToMask(SDL_Surface* surface) {
@@ -87,19 +89,53 @@ std::optional<std::string> Lettering::BreakLines(std::string_view text, int pixe
         return TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0 ? w : 1 << 30;
     };
     std::string lines, line;
+    const auto fits = [&](const std::string& more) { return width(line.empty() ? more : line + " " + more) <= room; };
+    const auto add = [&](const std::string& more) { line += line.empty() ? more : " " + more; };
+    const auto flush = [&] {
+        lines += line + "\n";
+        line.clear();
+    };
     for (size_t start = 0; start <= text.size();) {
         const size_t end = std::min(text.find_first_of(" \n", start), text.size());
-        const std::string word(text.substr(start, end - start));
-        if (width(word) > room) return std::nullopt;   // no word is cut
-        if (!line.empty() && width(line + " " + word) > room) {
-            lines += line + "\n";
-            line.clear();
+        // A word too long for the line breaks where it allows (soft hyphens), else goes on a line of its own.
+        std::vector<std::string_view> syllables;
+        const std::string_view word = text.substr(start, end - start);
+        for (size_t at = 0;;) {
+            const size_t next = word.find(kSoftHyphen, at);
+            syllables.push_back(word.substr(at, next - at));
+            if (next == std::string_view::npos) break;
+            at = next + kSoftHyphen.size();
         }
-        line += line.empty() ? word : " " + word;
-        if (end < text.size() && text[end] == '\n') {
-            lines += line + "\n";
-            line.clear();
+        const auto joined = [&syllables](size_t from, size_t to) {
+            std::string out;
+            for (size_t k = from; k < to; ++k) out += syllables[k];
+            return out;
+        };
+        for (size_t first = 0; first < syllables.size();) {
+            const std::string rest = joined(first, syllables.size());
+            if (fits(rest)) {
+                add(rest);
+                break;
+            }
+            // A break after a hyphen of the word's own adds none.
+            const auto broken = [&joined, first](size_t to) {
+                std::string head = joined(first, to);
+                return head.ends_with('-') ? head : head + "-";
+            };
+            size_t last = first;   // the most syllables that fit with the hyphen
+            for (size_t k = first + 1; k < syllables.size(); ++k) {
+                if (fits(broken(k))) last = k;
+            }
+            if (last == first) {
+                if (line.empty()) return std::nullopt;   // no word is cut where it does not allow it
+                flush();
+                continue;
+            }
+            add(broken(last));
+            flush();
+            first = last;
         }
+        if (end < text.size() && text[end] == '\n') flush();
         start = end + 1;
     }
     return lines + line;

@@ -10,7 +10,8 @@
 //
 // Words are "-" for none, "@" and a language-table id for that text in each
 // language (a picture per language), or a text as it stands (one picture
-// for all). The colour is six hex digits or "-" for the kind's own. A
+// for all); a long word may break at its soft hyphens (U+00AD, "&#173;" in
+// a language table). The colour is six hex digits or "-" for the kind's own. A
 // "pressed" row names only its picture: it is its button's row, pressed.
 // Blank lines and lines from "#" on are comments.
 //
