@@ -201,7 +201,7 @@ HUD* BuildHud(engine::Object& _gameObject) {
     hud->styleTimeBG = FixedStyle("hud/clock_bg", 280.0f, 110.0f);
     hud->styleDay = Text(220.0f, 36.0f, {0, 0, 70, 0}, "editor_bold", 30, TextAnchor::MiddleCenter);
     // Short of the sun's path at the day's end, which reaches the clock's right edge.
-    hud->styleBtnFinishDay = ButtonStyle(kHudFinishDayButton, 170.0f, 40.0f, {0, 0, 66, 0});
+    hud->styleBtnFinishDay = ButtonStyle(kHudFinishDayButton, 130.0f, 40.0f, {0, 0, 66, 0});
     hud->texSun = engine::LoadTexture("hud/sun", 48, 48);
     hud->sunMoveCenter = {140.0f, 70.0f};
     hud->sunMoveScaling = {110.0f, 50.0f};

@@ -58,9 +58,9 @@ protected:
     }
 
     // The park scene on the start screen, with the language table of the
-    // device's locale ("": the environment's).
-    void LoadPark(const char* _locale = "") {
-        engine::Screen::SetSize(1920, 1080);
+    // device's locale ("": the environment's), on a screen of that size.
+    void LoadPark(const char* _locale = "", glm::ivec2 _screen = {1920, 1080}) {
+        engine::Screen::SetSize(_screen.x, _screen.y);
         engine::Device::SetLocale(_locale);
         engine::CreateObject("LocaManager")->AddComponent<LocaManager>();
         RegisterGameScenes();
