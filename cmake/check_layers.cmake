@@ -8,23 +8,30 @@
 # tests. A layer's tests use that layer, what lies below it and the test
 # support of those layers; the product's tests also build the shipped scenes
 # (scenes/), which hold the product's components as the park runs them; the
-# end-to-end and window tests use everything. Each generator of product data
-# (tools/<generator>/) uses the engine, the shell and its own folder. The
-# display library (SDL) is the window host's alone, but for the generators,
-# which letter pictures with SDL_ttf and open no display. tests/layering holds
-# the bad tree this check is shown to refuse, so it is not checked itself.
+# end-to-end and window tests use everything; the command line's test runs
+# the executable and uses only the test support. The programs that make
+# product data use nothing of the project (tools/), or the engine, the shell
+# and their own folder (tools/<generator>/). The display library (SDL) is the
+# window host's and its sound's alone, but for the generators in folders, which
+# letter pictures with SDL_ttf and open no display. tests/layering holds the
+# bad tree this check is shown to refuse, so it is not checked itself.
 if(NOT ROOT)
   message(FATAL_ERROR "check_layers: pass -DROOT=<source tree>")
 endif()
 
 set(libraries engine framework shell game hud scenes)
 set(test_areas tests/engine tests/framework tests/shell tests/game tests/hud tests/e2e tests/desktop
-    tests/consumer tests/support)
-# One area per generator, whatever generators there are.
-file(GLOB tool_areas LIST_DIRECTORIES true RELATIVE "${ROOT}" "${ROOT}/tools/*")
-list(FILTER tool_areas EXCLUDE REGEX "\\.txt$")
+    tests/app tests/consumer tests/support)
+# One area per generator in a folder of its own, whatever generators there are.
+file(GLOB tool_entries RELATIVE "${ROOT}" "${ROOT}/tools/*")
+set(tool_areas "")
+foreach(entry ${tool_entries})
+  if(IS_DIRECTORY "${ROOT}/${entry}")
+    list(APPEND tool_areas "${entry}")
+  endif()
+endforeach()
 # Every area an include may point into; anything else (<glm/...>, "benchmark/...") is outside the project.
-set(areas ${libraries} app bench fuzz ${test_areas} ${tool_areas})
+set(areas ${libraries} app bench fuzz tools ${test_areas} ${tool_areas})
 
 set(allowed_engine engine)
 set(allowed_framework engine framework)
@@ -35,8 +42,10 @@ set(allowed_scenes engine shell game hud scenes)
 set(allowed_app ${libraries} app)
 set(allowed_bench ${libraries} bench)
 set(allowed_fuzz ${libraries} fuzz)
+set(allowed_tools tools)
 set(allowed_tests/support engine tests/support)
 set(allowed_tests/consumer engine)
+set(allowed_tests/app tests/app tests/engine tests/support)
 set(allowed_tests/engine engine tests/engine tests/support)
 set(allowed_tests/framework engine framework tests/engine tests/framework tests/support)
 set(allowed_tests/shell engine shell tests/engine tests/shell tests/support)
@@ -62,7 +71,7 @@ endfunction()
 
 set(violations "")
 set(sources "")
-foreach(folder ${libraries} app bench fuzz tests tools)
+foreach(folder ${libraries} app bench fuzz tools tests)
   file(GLOB_RECURSE folder_sources RELATIVE "${ROOT}" "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
   list(APPEND sources ${folder_sources})
 endforeach()
@@ -82,8 +91,9 @@ foreach(relative ${sources})
   foreach(line ${includes})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*$" "\\1" header "${line}")
     if(header MATCHES "^SDL[^/]*\\.h$" OR header MATCHES "^SDL2/")
-      if(NOT relative STREQUAL "engine/host/desktop_host.cpp" AND NOT relative MATCHES "^tools/")
-        string(APPEND violations "  ${relative} includes ${header} (only engine/host/desktop_host.cpp may include the display library)\n")
+      if(NOT relative STREQUAL "engine/host/desktop_host.cpp" AND NOT relative STREQUAL "engine/host/desktop_audio.cpp"
+         AND NOT relative MATCHES "^tools/[^/]+/")
+        string(APPEND violations "  ${relative} includes ${header} (only engine/host/desktop_host.cpp and desktop_audio.cpp may include the display library)\n")
       endif()
       continue()
     endif()

@@ -1,18 +1,24 @@
 // engine/audio/audio.h - audio clips and sources.
 //
-// There is no sound device here: a source records what it plays (clip,
-// one-shot or loop, volume) in the audio log, which the headless host keeps
-// and tests read. Clips are named assets with a length. A source keeps time
+// The engine touches no sound device: a source records what it plays (clip,
+// one-shot or loop, volume) in the audio log, which tests read, and keeps the
+// state a device plays from. Clips are named assets with a length. A source keeps time
 // as a device would: its clip plays for the clip's length (divided by the
 // pitch) in unscaled time, unless the listener is paused (AudioListener) and
 // the source does not ignore that pause. Disabling a source, or deactivating
 // its object, stops it.
 //
+// A host with a sound device (the desktop host) plays what sounds now
+// (SoundingVoices) once per frame: each clip's sound is the WAV file of its
+// name below the content folder (AudioClipPath).
+//
 //   auto* source = go->AddComponent<engine::AudioSource>();
 //   source->PlayOneShot(clip);
 //   EXPECT_EQ(engine::AudioLog::Plays().back().clip, "coins");
+//   for (const engine::AudioVoice& voice : engine::SoundingVoices()) Mix(voice);
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +36,8 @@ using AudioClipRef = std::shared_ptr<const AudioClip>;
 // A named clip asset (the same name gives the same clip; the first load sets
 // its length). Forgotten by ResetWorld.
 [[nodiscard]] AudioClipRef LoadAudioClip(const std::string& name, float length = 1.0f);
+// Where a clip's sound is: <content folder>/sounds/<name>.wav.
+[[nodiscard]] std::string AudioClipPath(const std::string& name);
 
 class AudioMixerGroup;
 
@@ -53,6 +61,23 @@ public:
     // How often a clip was started since the last reset.
     [[nodiscard]] static int CountOf(const std::string& clip);
 };
+
+// One sound that a source makes now, as a device plays it.
+struct AudioVoice {
+    uint64_t id = 0;          // one play of a clip: the same from its start to its end, never reused
+    AudioClipRef clip;
+    float time = 0.0f;        // seconds into the clip
+    bool loop = false;
+    float volume = 1.0f;      // as heard: the source's (times a one-shot's scale), its group's, the listener's; 0 muted
+    float pitch = 1.0f;       // playback speed; 0 or less holds the clip still
+    float panStereo = 0.0f;   // -1 left .. 1 right
+};
+
+// What the enabled sources of the loaded scenes sound now, in object order:
+// each one's clip while it plays, then its one-shots. A paused source sounds
+// nothing, nor does any source that does not ignore a paused listener; both
+// keep their place in their clips.
+[[nodiscard]] std::vector<AudioVoice> SoundingVoices();
 
 // How a positional source gets quieter with distance.
 enum class AudioRolloffMode { Logarithmic = 0, Linear = 1, Custom = 2 };
@@ -98,14 +123,24 @@ public:
     [[nodiscard]] float PlaybackTime() const { return time_; }
     // Where the next Play starts (or, while playing, jumps to); clamped to the clip.
     void SetPlaybackTime(float seconds);
+    // What this source sounds now (see SoundingVoices), appended to `voices`.
+    void AppendVoices(std::vector<AudioVoice>& voices) const;
 
 private:
+    struct OneShot {
+        AudioClipRef clip;
+        float volumeScale = 1.0f;
+        float time = 0.0f;             // seconds into the clip
+        uint64_t id = 0;               // its voice
+    };
+
     [[nodiscard]] bool CanPlay(const char* what) const;
 
     bool playing_ = false;
     bool paused_ = false;
     float time_ = 0.0f;
-    std::vector<float> oneShots_;      // seconds left of each sounding one-shot
+    uint64_t playId_ = 0;              // the voice of the clip's play
+    std::vector<OneShot> oneShots_;    // each one-shot still sounding
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_mixer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/reset.h"
@@ -15,7 +16,20 @@ std::vector<std::shared_ptr<AudioMixer>>& Mixers() {
     return mixers;
 }
 
+// An exposed volume in decibels as a factor; 1 where the mixer does not expose it.
+float VolumeFactor(const AudioMixer& mixer, std::string_view parameter) {
+    float decibels = 0.0f;
+    if (!mixer.GetFloat(parameter, decibels)) return 1.0f;
+    return std::clamp(std::pow(10.0f, decibels / 20.0f), 0.0f, 1.0f);
+}
+
 } // namespace
+
+float AudioMixerGroup::Volume() const {
+    const std::shared_ptr<AudioMixer> mixer = Mixer();
+    if (!mixer) return 1.0f;
+    return VolumeFactor(*mixer, "Master Volume") * VolumeFactor(*mixer, name_ + " Volume");
+}
 
 void AudioMixer::ExposeParameter(const std::string& name, float defaultValue) {
     parameters_.try_emplace(name, Parameter{defaultValue, defaultValue});

@@ -4,7 +4,9 @@
 // listed by AudioMixer::LoadedMixers. A mixer exposes float parameters by
 // name (the framework writes its volumes in decibels, "Master Volume" etc.);
 // SetFloat and GetFloat on a name the mixer does not expose return false.
-// Groups are named outputs of a mixer that sources route to.
+// Groups are named outputs of a mixer that sources route to; a group plays
+// at its mixer's "Master Volume" times its own "<group> Volume" ("Music
+// Volume" for the group "Music"), where the mixer exposes them.
 //
 //   auto mixer = engine::LoadAudioMixer("Main");
 //   mixer->ExposeParameter("Master Volume", 0.0f);
@@ -28,6 +30,8 @@ public:
         : name_(std::move(name)), mixer_(std::move(mixer)) {}
     [[nodiscard]] const std::string& Name() const { return name_; }
     [[nodiscard]] std::shared_ptr<AudioMixer> Mixer() const { return mixer_.lock(); }   // null once unloaded
+    // How loud it plays, 0..1, from its mixer's volume parameters in decibels; 1 once the mixer is unloaded.
+    [[nodiscard]] float Volume() const;
 
 private:
     std::string name_;

@@ -10,6 +10,7 @@ namespace {
 struct LogState {
     std::vector<LogLine> lines;
     bool echo = true;
+    LogLevel echoLevel = LogLevel::Info;
 };
 
 LogState& State() {
@@ -24,7 +25,7 @@ constexpr const char* kLevelNames[] = {"info", "warning", "error"};
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     s.lines.push_back({level, std::string(text)});
-    if (s.echo) {
+    if (s.echo && level >= s.echoLevel) {
         std::fprintf(stderr, "[%s] %.*s\n", kLevelNames[static_cast<int>(level)],
                      static_cast<int>(text.size()), text.data());
     }
@@ -58,5 +59,6 @@ int Log::Count(LogLevel level) {
 
 void Log::Clear() { State().lines.clear(); }
 void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::SetEchoLevel(LogLevel level) { State().echoLevel = level; }
 
 } // namespace engine

@@ -1,11 +1,13 @@
 // engine/core/log.h - the log: info, warning and error lines.
 //
 // Every line is kept in memory (tests read it back) and, unless echo is off,
-// printed to stderr. Modules prefix their lines with their own name
-// ("Savegame: ...") - the log adds nothing to the text.
+// printed to stderr when it is at least the echo level (Info: every line).
+// Modules prefix their lines with their own name ("Savegame: ...") - the log
+// adds nothing to the text.
 //
 //   engine::Log::Info("Game: _pause() True");
 //   EXPECT_TRUE(engine::Log::Contains("SAVE!!!"));
+//   engine::Log::SetEchoLevel(engine::LogLevel::Warning);   // a player's terminal: warnings and errors
 #pragma once
 
 #include <string>
@@ -37,6 +39,8 @@ public:
 
     // stderr echo; on by default, tests switch it off
     static void SetEcho(bool echo);
+    // The least level echoed (default Info); lines below it are still kept.
+    static void SetEchoLevel(LogLevel level);
 };
 
 } // namespace engine

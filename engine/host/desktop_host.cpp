@@ -19,6 +19,7 @@
 #include "engine/gui/display_list.h"
 #include "engine/gui/font.h"
 #include "engine/gui/gui.h"
+#include "engine/host/desktop_audio.h"
 #include "engine/host/mouse_fingers.h"
 #include "engine/host/world_sketch.h"
 #include "engine/image/pictures.h"
@@ -155,6 +156,7 @@ struct DesktopHost::Window {
     bool shift[2] = {false, false};
     std::vector<KeyCode> held;
     MouseFingers fingers;
+    DesktopAudio audio;                // silent when there is no sound device
     glm::vec2 mouse{0.0f};             // screen pixels, bottom-left origin
     Uint64 frameStart = 0;             // of the last stepped frame, real clock
 
@@ -313,12 +315,14 @@ void DesktopHost::Window::Pause(bool pause) {
         for (const KeyCode key : held) Input::SetKey(key, false);
         held.clear();
         shift[0] = shift[1] = false;
+        audio.SetPaused(true);
         Log::Info("DesktopHost: focus lost, the application pauses");
         SetApplicationPaused(true);
         Prefs::Save();
     } else {
         Log::Info("DesktopHost: focus back, the application resumes");
         SetApplicationPaused(false);
+        audio.SetPaused(false);
         // The time away is not a frame's step.
         frameStart = 0;
     }
@@ -739,6 +743,7 @@ bool DesktopHost::Open() {
     SDL_SetRenderDrawBlendMode(w->renderer, SDL_BLENDMODE_BLEND);
     w->ttf = TTF_Init() == 0;
     if (!w->ttf) Log::Warning(std::string("DesktopHost: no text drawing (") + TTF_GetError() + ")");
+    w->audio.Open();
 
     // Whatever a window before this one left behind is not this window's.
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -791,6 +796,7 @@ void DesktopHost::RunFrame() {
     std::function<void()> before = SetFrameHook(FrameHook::Draw, [&w] { w.Draw(); });
     StepFrame(step);
     SetFrameHook(FrameHook::Draw, std::move(before));
+    w.audio.Follow();
     w.Present();
     if (!w.fixedClock) w.WaitForNextFrame();
 }
@@ -813,6 +819,8 @@ void DesktopHost::Run() {
 }
 
 bool DesktopHost::Paused() const { return window_ && window_->paused; }
+
+const DesktopAudio* DesktopHost::Audio() const { return window_ && window_->audio.IsOpen() ? &window_->audio : nullptr; }
 
 std::optional<Image> DesktopHost::Capture() const {
     if (!window_ || !window_->drawn) return std::nullopt;

@@ -25,6 +25,11 @@
 // runs until it comes back and the application resumes. Closing the window
 // pauses, saves and asks the application to quit.
 //
+// Sound: after each frame the host hands the sound device what the engine's
+// audio sources sound (engine/host/desktop_audio.h); in the background the
+// output is held. Without a sound device one warning line says so and the
+// window runs silent.
+//
 //   engine::DesktopHost host;                     // 1024 x 768, the real clock
 //   if (!host.Open()) return RunHeadless();       // no display: one error line
 //   engine::LoadScene(2);
@@ -53,6 +58,8 @@
 #include "engine/input/input.h"
 
 namespace engine {
+
+class DesktopAudio;
 
 struct DesktopOptions {
     int width = 1024;                  // window and screen size in pixels
@@ -105,6 +112,8 @@ public:
     void Run();
     // Whether the window has lost the focus (the application is paused).
     [[nodiscard]] bool Paused() const;
+    // The window's sound; null while closed or without a sound device.
+    [[nodiscard]] const DesktopAudio* Audio() const;
 
     // --- what the window shows ----------------------------------------------------
     // The last frame drawn, at the screen's size it was drawn at; empty before the first frame.

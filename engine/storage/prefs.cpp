@@ -34,15 +34,15 @@ public:
     Store(const Store&) = delete;              // registered by address
     Store& operator=(const Store&) = delete;
 
-    bool OpenFile(const std::string& path) {
+    // The reason it failed, or "" when the file is open.
+    std::string OpenFile(const std::string& path) {
         CloseDb();
         std::string error = CreateParent(path);
         if (error.empty()) error = Connect(path);
-        if (error.empty()) return true;
-        Log::Error("Prefs: cannot open " + path + " (" + error + "), using an in-memory store");
+        if (error.empty()) return {};
         CloseDb();
         OpenMemory();
-        return false;
+        return error;
     }
 
     void OpenMemory() {
@@ -295,7 +295,17 @@ Store& TheStore() {
 
 } // namespace
 
-bool Prefs::Open(const std::string& path) { return TheStore().OpenFile(path); }
+bool Prefs::Open(const std::string& path) {
+    const std::string error = TheStore().OpenFile(path);
+    if (!error.empty()) Log::Error("Prefs: cannot open " + path + " (" + error + "), using an in-memory store");
+    return error.empty();
+}
+
+bool Prefs::Open(const std::string& path, std::string& reason) {
+    reason = TheStore().OpenFile(path);
+    return reason.empty();
+}
+
 void Prefs::OpenInMemory() { TheStore().OpenMemory(); }
 void Prefs::Close() {
     if (TheStore().Name() != kMemoryName) TheStore().CloseDb();

@@ -22,6 +22,9 @@ public:
     // file cannot be opened, is damaged or is another program's database;
     // such a file is left unchanged.
     static bool Open(const std::string& path);
+    // The same, for a caller that tells the failure itself: no line is
+    // logged, and `reason` says why ("file is not a database").
+    static bool Open(const std::string& path, std::string& reason);
     static void OpenInMemory();
     static void Close();                           // saves first
     [[nodiscard]] static std::string DefaultPath(); // <user data folder>/prefs.sqlite

@@ -15,6 +15,8 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/rect.h"
+#include "engine/core/screen.h"
+#include "engine/gui/display_list.h"
 #include "engine/host/desktop_host.h"
 #include "engine/image/image.h"
 
@@ -95,6 +97,19 @@ protected:
         // The window system's own events of a new window (shown, pointer
         // entered, focus) come first, so the test's events meet a settled window.
         host.RunFrames(3);
+    }
+
+    // Clicks a control of the last GUI pass as a person would: press and
+    // release of the left button over it, one frame apart. False when it is not shown.
+    bool Click(const engine::gui::DrawCommand* control) {
+        if (control == nullptr) return false;
+        const glm::vec2 touch = control->TouchPosition();
+        const glm::vec2 window{touch.x, static_cast<float>(engine::Screen::Height()) - touch.y};
+        host.PostMouseButton(window, true);
+        host.RunFrame();
+        host.PostMouseButton(window, false);
+        host.RunFrame();
+        return true;
     }
 
     // The window's picture after one more frame.

@@ -258,7 +258,7 @@ TEST_F(ParkDamagedSavesTest, WhatCannotBeReadIsKeptAndWhatIsOutOfRangeStartsAnew
             break;
         case Outcome::keptAside:
             EXPECT_TRUE(loaded);
-            EXPECT_EQ(testing_support::QuerySql(path, "SELECT value FROM prefs WHERE key = 'ItemStoreNew_damaged'"),
+            EXPECT_EQ(testing_support::QuerySql(path, std::string("SELECT value FROM prefs WHERE key = '") + kWalletCopy + "'"),
                       damaged.wallet);
             EXPECT_TRUE(after.wallet.starts_with("5;")) << after.wallet;
             EXPECT_EQ(after.Block(kPark), played.Block(kPark));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_listener.h"
@@ -141,6 +143,106 @@ TEST_F(AudioTest, PlayOnAwakeAndStartTime) {
     EXPECT_FLOAT_EQ(engine::AudioLog::Plays().back().startTime, 3.0f);
     Run(1.1f);
     EXPECT_FALSE(s->IsPlaying());
+}
+
+// What a device is handed: every voice with its place in its clip, its id
+// for as long as that one play lasts, and its volume as heard.
+TEST_F(AudioTest, SoundingVoicesFollowTheSources) {
+    engine::AudioSource* music = Source("music");
+    music->clip = engine::LoadAudioClip("theme", 1.0f);
+    music->loop = true;
+    music->volume = 0.5f;
+    music->pitch = 2.0f;
+    music->Play();
+    music->PlayOneShot(engine::LoadAudioClip("pop", 0.25f), 0.5f);
+    engine::AudioListener::SetVolume(0.5f);
+
+    std::vector<engine::AudioVoice> voices = engine::SoundingVoices();
+    ASSERT_EQ(voices.size(), 2u);
+    EXPECT_EQ(voices[0].clip->name, "theme");
+    EXPECT_TRUE(voices[0].loop);
+    EXPECT_FLOAT_EQ(voices[0].volume, 0.25f);
+    EXPECT_FLOAT_EQ(voices[0].pitch, 2.0f);
+    EXPECT_EQ(voices[1].clip->name, "pop");
+    EXPECT_FALSE(voices[1].loop);
+    EXPECT_FLOAT_EQ(voices[1].volume, 0.125f);
+    EXPECT_NE(voices[0].id, voices[1].id);
+    const uint64_t theme = voices[0].id;
+
+    // At twice the speed, 0.1 s of frames is 0.2 s of each clip.
+    Run(0.1f);
+    voices = engine::SoundingVoices();
+    ASSERT_EQ(voices.size(), 2u);
+    EXPECT_EQ(voices[0].id, theme);
+    EXPECT_NEAR(voices[0].time, 0.2f, 1e-4f);
+    EXPECT_NEAR(voices[1].time, 0.2f, 1e-4f);
+    Run(0.1f);
+    ASSERT_EQ(engine::SoundingVoices().size(), 1u);   // the one-shot is over
+
+    // Muted it plays on, silently; a jump or a new start is a new voice.
+    music->mute = true;
+    EXPECT_FLOAT_EQ(engine::SoundingVoices()[0].volume, 0.0f);
+    music->SetPlaybackTime(0.75f);
+    voices = engine::SoundingVoices();
+    EXPECT_NE(voices[0].id, theme);
+    EXPECT_FLOAT_EQ(voices[0].time, 0.75f);
+    const uint64_t jumped = voices[0].id;
+    music->Play();
+    EXPECT_NE(engine::SoundingVoices()[0].id, jumped);
+
+    music->Stop();
+    EXPECT_TRUE(engine::SoundingVoices().empty());
+}
+
+TEST_F(AudioTest, PausedSourcesAndAPausedListenerSoundNothingAndKeepTheirPlace) {
+    engine::AudioSource* held = Source("held");
+    held->clip = engine::LoadAudioClip("hum", 5.0f);
+    held->Play();
+    engine::AudioSource* free = Source("free");
+    free->clip = held->clip;
+    free->ignoreListenerPause = true;
+    free->Play();
+    Run(0.5f);
+    const uint64_t heldId = engine::SoundingVoices()[0].id;
+
+    engine::AudioListener::SetPause(true);
+    Run(0.5f);
+    std::vector<engine::AudioVoice> voices = engine::SoundingVoices();
+    ASSERT_EQ(voices.size(), 1u);
+    EXPECT_NEAR(voices[0].time, 1.0f, 1e-4f);     // the one that ignores the pause
+    engine::AudioListener::SetPause(false);
+    held->Pause();
+    EXPECT_EQ(engine::SoundingVoices().size(), 1u);
+    held->UnPause();
+    voices = engine::SoundingVoices();
+    ASSERT_EQ(voices.size(), 2u);
+    EXPECT_EQ(voices[0].id, heldId);
+    EXPECT_NEAR(voices[0].time, 0.5f, 1e-4f);
+
+    held->SetEnabled(false);
+    EXPECT_EQ(engine::SoundingVoices().size(), 1u);
+}
+
+// A group plays at its mixer's master volume times its own, in decibels.
+TEST_F(AudioTest, AGroupPlaysAtItsMixersVolumes) {
+    auto mixer = engine::LoadAudioMixer("Main");
+    mixer->ExposeParameter("Master Volume", 0.0f);
+    mixer->ExposeParameter("Music Volume", 0.0f);
+    mixer->SetFloat("Master Volume", -6.0206f);
+    mixer->SetFloat("Music Volume", -6.0206f);
+    const struct {
+        const char* group;
+        float volume;
+    } cases[] = {{"Music", 0.25f}, {"Sound", 0.5f}};   // "Sound Volume" is not exposed
+    for (const auto& c : cases) {
+        engine::AudioSource* source = Source(c.group);
+        source->clip = engine::LoadAudioClip("theme", 10.0f);
+        source->outputAudioMixerGroup = mixer->AddGroup(c.group);
+        source->Play();
+        EXPECT_NEAR(engine::SoundingVoices().back().volume, c.volume, 1e-4f) << c.group;
+    }
+    mixer->SetFloat("Master Volume", -80.0f);
+    EXPECT_NEAR(mixer->FindGroup("Sound")->Volume(), 1e-4f, 1e-6f);
 }
 
 TEST(AudioMixerTest, ExposedParametersAndGroups) {
