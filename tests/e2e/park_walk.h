@@ -81,11 +81,6 @@ protected:
         ReadTexts();
     }
 
-    // A tap on a control of a retained-UI screen.
-    void TapUi(const engine::Object& _control) {
-        input.Tap(1, _control.GetComponent<engine::ui::RectTransform>()->WorldRect().Center());
-        host.RunFrames(4);
-    }
 
     // From the first start (after runs.Start()) through the permission
     // dialog, the start screen's play button, every step of the tutorial and

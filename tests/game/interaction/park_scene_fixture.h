@@ -19,6 +19,7 @@
 #include "engine/input/input_script.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "game/animals/animal.h"
 #include "game/animals/animal_data.h"
 #include "game/animals/item_data.h"
@@ -186,6 +187,12 @@ protected:
             _waitFrames);
         ASSERT_TRUE(still) << _texture;
         input.Tap(1, DrawnButton(_texture)->TouchPosition());
+        host.RunFrames(4);
+    }
+
+    // A tap on a control of a retained-UI screen.
+    void TapUi(const engine::Object& _control) {
+        input.Tap(1, _control.GetComponent<engine::ui::RectTransform>()->WorldRect().Center());
         host.RunFrames(4);
     }
 
