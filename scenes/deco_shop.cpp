@@ -89,7 +89,8 @@ void StyleShop(DecoShop& _shop) {
     _shop.styleTabMarkerBuy = _shop.styleTabMarker;
 
     _shop.stylePopupConfirm = Placed(520, 320, {});
-    _shop.styleWndConfirm = Text(520, 320, {}, 28, TextAnchor::UpperCenter, "editor_standard");
+    // One line of question above the item's frame.
+    _shop.styleWndConfirm = Text(520, 320, {}, 22, TextAnchor::UpperCenter, "editor_standard");
     _shop.styleWndConfirm.normal.background = "decoshop/confirm_window";
     _shop.styleWndConfirm.padding = {24, 24, 24, 0};
     _shop.styleWndConfirm.wordWrap = true;

@@ -11,6 +11,8 @@ namespace {
 
 // Where a frame round tabs is open: its bottom edge between these shares of the width.
 constexpr float kTabsFrom = 0.2f;
+// A card's window for its picture, in shares of its size (the shop's items lie there).
+constexpr engine::Rect kCardWindow{0.18f, 0.07f, 0.64f, 0.65f};
 
 float Luminance(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
@@ -145,6 +147,17 @@ bool FrameWith(Painter& p, bool tabs) {
     return true;
 }
 
+// A card: light where the game writes on it (its lower part: a price, a
+// level), transparent in the window where the picture it frames shows.
+bool Card(Painter& p, std::string_view, bool) {
+    const float t = std::max(5.0f, std::min(p.w, p.h) * 0.03f);
+    p.canvas.FillRoundRect(p.all, t * 2.5f, Vertical(p.all, Lighter(p.colour, 0.85f), Lighter(p.colour, 0.7f)));
+    const Rect window{p.w * kCardWindow.x, p.h * kCardWindow.y, p.w * kCardWindow.width, p.h * kCardWindow.height};
+    p.canvas.Clear(window);
+    p.canvas.StrokeRoundRect(Inset(window, -2.0f), 3.0f, 2.0f, Plain(Darker(p.colour, 0.2f)));
+    return FrameWith(p, false);
+}
+
 bool Frame(Painter& p, std::string_view, bool) { return FrameWith(p, false); }
 bool TabFrame(Painter& p, std::string_view, bool) { return FrameWith(p, true); }
 
@@ -270,13 +283,14 @@ struct Kind {
     bool words;
     bool (*paint)(Painter& p, std::string_view words, bool pressed);
 };
-constexpr std::array<Kind, 18> kKinds{{
+constexpr std::array<Kind, 19> kKinds{{
     {"button", 0x43a047, true, Button},   {"icon", 0x5c8dd6, true, Icon},       {"portrait", 0xa1887f, true, Portrait},
     {"house", 0x8d6e63, true, House},     {"frame", 0x8d5a2b, false, Frame},    {"tabframe", 0x8d5a2b, false, TabFrame},
     {"panel", 0xc8a165, false, Panel},    {"window", 0x5d4037, true, Window},   {"message", 0x3f51b5, true, Message},
     {"caption", 0xffffff, true, Caption}, {"title", 0xe65100, true, Title},     {"scene", 0x64b5f6, true, Scene},
     {"bar", 0x66bb6a, true, Bar},         {"disc", 0x1e88e5, true, Disc},       {"glyph", 0xffc107, true, Glyph},
     {"ring", 0xffeb3b, false, Ring},      {"solid", 0xffffff, false, Solid},    {"lock", 0x757575, false, Lock},
+    {"card", 0x8d5a2b, false, Card},
 }};
 
 const Kind* FindKind(std::string_view name) {

@@ -12,6 +12,8 @@
 //   house     a house on the map, with the animal's name
 //   frame     a border round a transparent inside (content is drawn before it)
 //   tabframe  a frame open in the middle of its bottom edge, where a bar of tabs lies
+//   card      a frame light inside but for a transparent window above, where its picture
+//             shows (the game writes a price or a level below it)
 //   panel     a rounded panel in its colour (content is drawn on it, white words read on it)
 //   window    a panel with its words on a ribbon along the top
 //   message   a panel carrying its message (a picture-only popup), its bottom fifth kept for a caption

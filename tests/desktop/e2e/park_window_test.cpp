@@ -133,6 +133,12 @@ TEST_F(ParkWindowTest, TheShopShowsItsItemsThroughItsFrameAndABoughtBowlGoesInto
     const engine::Rect countRect = count->rect;
     ASSERT_TRUE(Click(Drawing(bowl.icon).front()));
     ASSERT_TRUE(host.RunUntil([] { return DecoShop::selectedItem >= 0; }, 10));
+    // The confirmation shows the item through its frame, over the dimmed shop.
+    host.RunFrames(10);
+    const engine::Image confirm = Frame();
+    KeepScreenshot("park_shop_confirm.png");
+    ASSERT_EQ(Drawing(bowl.icon).size(), 2u);
+    EXPECT_GT(ShownAsItsPicture(confirm, *Drawing(bowl.icon).back()), 0.9f);
     ASSERT_TRUE(Click(Button("decoshop/btn_yes")));
     host.RunFrames(2);
     EXPECT_TRUE(DecoShop::IsDecoBought(bowl.id));
