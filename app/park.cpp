@@ -1,11 +1,13 @@
 // park - runs the game in a window, or on the headless host.
 //
-//   park [--headless] [--frames N] [--seed S] [--prefs PATH] [--size WxH] [--verbose] [--help]
+//   park [--headless] [--frames N] [--seed S] [--prefs PATH] [--size WxH] [--renderer software|hardware]
+//        [--verbose] [--help]
 //
 // Names the application and launches the game as shipped (scene 0, then the
 // intro at the first start, then the park). In a window (the default; --size
-// sets it, 1024x768 unless given) it runs until the window closes, or for N
-// frames when --frames is given; with --headless, or when no window can open,
+// sets it, 1024x768 unless given; --renderer draws on the CPU or through the
+// graphics driver, else whichever is faster here) it runs until the window
+// closes, or for N frames when --frames is given; with --headless, or when no window can open,
 // it runs N frames (default 600) on the headless host. Then it prints one
 // summary line with what it ran, saves the preferences and exits 0.
 //
@@ -38,7 +40,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: park [--headless] [--frames N] [--seed S] [--prefs PATH] [--size WxH] [--verbose] [--help]\n";
+    "usage: park [--headless] [--frames N] [--seed S] [--prefs PATH] [--size WxH] [--renderer software|hardware] "
+    "[--verbose] [--help]\n";
 
 constexpr int kBadArguments = 2;
 constexpr int kNoPreferences = 1;
@@ -54,6 +57,7 @@ struct Options {
     bool help = false;
     int width = 1024;
     int height = 768;
+    engine::DesktopRenderer renderer = engine::DesktopRenderer::Fastest;
 };
 
 void PrintHelp() {
@@ -68,6 +72,8 @@ void PrintHelp() {
         "  --prefs PATH   the preferences database, in a folder that exists\n"
         "                 (default %s)\n"
         "  --size WxH     the window's size in pixels (default 1024x768)\n"
+        "  --renderer R   the window draws on the CPU (software) or through the graphics\n"
+        "                 driver (hardware); default: whichever is faster here\n"
         "  --verbose      print every log line, not only warnings and errors\n"
         "  --help         print this and exit\n",
         engine::Prefs::DefaultPath().c_str());
@@ -108,7 +114,8 @@ void ParseOptions(int _argc, char** _argv, Options& _options, std::vector<std::s
             _options.help = true;
             continue;
         }
-        const bool takesValue = arg == "--frames" || arg == "--size" || arg == "--seed" || arg == "--prefs";
+        const bool takesValue =
+            arg == "--frames" || arg == "--size" || arg == "--seed" || arg == "--prefs" || arg == "--renderer";
         if (!takesValue) {
             _errors.push_back("unknown argument \"" + arg + "\"");
             continue;
@@ -139,6 +146,14 @@ void ParseOptions(int _argc, char** _argv, Options& _options, std::vector<std::s
                 _errors.push_back("--seed: " + quoted + " is not a number from 0 to 4294967295");
             }
             _options.seeded = true;
+        } else if (arg == "--renderer") {
+            if (value == "software") {
+                _options.renderer = engine::DesktopRenderer::Software;
+            } else if (value == "hardware") {
+                _options.renderer = engine::DesktopRenderer::Hardware;
+            } else {
+                _errors.push_back("--renderer: " + quoted + " is neither software nor hardware");
+            }
         } else {
             if (std::string problem = CheckPrefsPath(value); !problem.empty()) _errors.push_back("--prefs: " + problem);
             _options.prefsPath = value;
@@ -181,6 +196,7 @@ int main(int argc, char** argv) {
     engine::DesktopOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
+    windowOptions.renderer = options.renderer;
     engine::DesktopHost window(windowOptions);
     const bool windowed = !options.headless && window.Open();
     if (!options.headless && !windowed) std::puts("park: no window could open, running the park headless");

@@ -1,22 +1,19 @@
-// The park's per-frame cost (in play, per animal count; the headless frame
-// rate) and the cost of writing and reading a large save.
+// The park's per-frame cost in the states a player meets (the start screen;
+// play with the tutorial running and with it finished, per animal count) and
+// the cost of writing and reading a large save.
 #include <benchmark/benchmark.h>
 
-#include <string>
-#include <vector>
+#include <unistd.h>
 
+#include <fstream>
+#include <string>
+
+#include "bench/support/park_states.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/host/headless_host.h"
-#include "engine/storage/prefs.h"
-#include "game/animals/animal.h"
-#include "game/animals/animal_box.h"
-#include "game/animals/animal_data.h"
-#include "game/core/game.h"
 #include "game/core/savedata.h"
 #include "game/core/savegame.h"
-#include "game/park/park_manager.h"
-#include "scenes/game_scenes.h"
 
 namespace {
 
@@ -32,51 +29,12 @@ private:
     std::string data_;
 };
 
-void StartWorld() {
-    engine::ResetWorld();
-    engine::Log::SetEcho(false);
-    engine::Prefs::OpenInMemory();
-}
-
-// The shipped start of a later run (the intro played before), up to the
-// park's start screen.
-bool StartShippedGame(engine::HeadlessHost& _host) {
-    StartWorld();
-    engine::Prefs::SetInt("IntroPlayed", 1);
-    LaunchGame();
-    return _host.RunUntil([] { return Game::state == Game::GameState::start; }, 120);
-}
-
-// The park in play, as the shipped game starts it, with the first `_animals`
-// boxes occupied (house order) and every other box empty and clean.
-bool StartParkInPlay(engine::HeadlessHost& _host, int _animals) {
-    if (!StartShippedGame(_host)) return false;
-    Game::SetNextState(Game::GameState::ingame);
-    if (!_host.RunUntil([] { return Game::state == Game::GameState::ingame; }, 10)) return false;
-    ParkManager* park = ParkManager::instance;
-    const std::vector<AnimalBox*> boxes = park->AllBoxes();
-    for (AnimalBox* box : boxes) {
-        if (box->animal) box->RemoveAnimal();
-        box->SetCleaned(true);
-    }
-    for (int i = 0; i < _animals && i < static_cast<int>(boxes.size()); ++i) {
-        AnimalInfo info;
-        info.animalType = boxes[static_cast<size_t>(i)]->animalType;
-        info.sex = i % 2;
-        info.affliction = AnimalData::instance->GetAffliction(info.animalType, info.sex);
-        info.health = 0.5f;
-        boxes[static_cast<size_t>(i)]->AddAnimal(info);
-    }
-    // Destroyed animals go, new ones start and the first walks begin.
-    _host.RunFrames(30);
-    return park->GetNumAnimals() == _animals;
-}
-
-// One frame of the park in play with 0, 12 and 48 (every box) animals.
-void BM_ParkFrame(benchmark::State& _state) {
+// Frames of the park in play with range(0) animals (0, 12, 48: every box).
+void RunParkInPlay(benchmark::State& _state, bool _finishTutorial) {
     engine::HeadlessHost host;
-    if (!StartParkInPlay(host, static_cast<int>(_state.range(0)))) {
-        _state.SkipWithError("the park did not start in play with every animal");
+    bench::StartWorld();
+    if (!bench::StartParkInPlay(host, static_cast<int>(_state.range(0)), _finishTutorial)) {
+        _state.SkipWithError("the park did not reach play with every animal");
         return;
     }
     for (auto _ : _state) {
@@ -84,13 +42,54 @@ void BM_ParkFrame(benchmark::State& _state) {
         engine::Log::Clear();
     }
 }
+
+// One frame of a new game's park, the tutorial holding the player in the starter's box.
+void BM_ParkFrame(benchmark::State& _state) { RunParkInPlay(_state, false); }
 BENCHMARK(BM_ParkFrame)->ArgName("animals")->Arg(0)->Arg(12)->Arg(48)->Unit(benchmark::kMicrosecond);
+
+// One frame of the park in play once the tutorial is over: the player out of
+// the box, the camera at its start.
+void BM_ParkFrameTutorialFinished(benchmark::State& _state) { RunParkInPlay(_state, true); }
+BENCHMARK(BM_ParkFrameTutorialFinished)->ArgName("animals")->Arg(0)->Arg(12)->Arg(48)->Unit(benchmark::kMicrosecond);
+
+// Resident memory of this process, in MB (0 where /proc cannot be read).
+double ResidentMB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident)) return 0.0;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The whole park in play after the tutorial, every box occupied, run for
+// many frames: the resident memory once it has started and after the frames.
+// Run it alone (--benchmark_filter=ParkMemory) for the process's own figure.
+void BM_ParkMemory(benchmark::State& _state) {
+    engine::HeadlessHost host;
+    bench::StartWorld();
+    if (!bench::StartParkInPlay(host, 48, true)) {
+        _state.SkipWithError("the park did not reach play after the tutorial with every animal");
+        return;
+    }
+    const double started = ResidentMB();
+    for (auto _ : _state) {
+        for (int i = 0; i < PARK_BENCH_LONG_RUN_FRAMES; ++i) {
+            host.RunFrame();
+            engine::Log::Clear();
+        }
+    }
+    _state.counters["rss_started_MB"] = started;
+    _state.counters["rss_after_MB"] = ResidentMB();
+    _state.counters["frames"] = static_cast<double>(PARK_BENCH_LONG_RUN_FRAMES) * static_cast<double>(_state.iterations());
+}
+BENCHMARK(BM_ParkMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The headless frame loop as app/park runs it on a later run: the park's
 // start screen. items_per_second is the frame rate.
 void BM_HeadlessParkFrames(benchmark::State& _state) {
     engine::HeadlessHost host;
-    if (!StartShippedGame(host)) {
+    bench::StartWorld();
+    if (!bench::StartShippedGame(host)) {
         _state.SkipWithError("the shipped start did not reach the start screen");
         return;
     }
@@ -107,7 +106,7 @@ constexpr size_t kBlockBytes = 4096;
 
 // 64 blocks of 4 KiB of block-like text, registered and loaded.
 void MakeLargePark() {
-    StartWorld();
+    bench::StartWorld();
     engine::CreateObject("Savegame")->AddComponent<Savegame>();
     std::string block;
     while (block.size() < kBlockBytes) block += "bowl_a\xC2\xA7" "2&\xC2\xA7" "0&1$Bo&1&3&0.5&0.75&1&-1&0&0&False!";

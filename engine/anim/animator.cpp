@@ -53,9 +53,11 @@ void Animator::SetController(AnimatorControllerRef controller) {
     Compile();
     if (!controller_) return;
 
+    values_.reserve(controller_->parameters.size());
     for (const AnimatorParameter& p : controller_->parameters) {
         values_.push_back(Value{p.defaultFloat, p.defaultInt, p.defaultBool});
     }
+    behaviours_.reserve(controller_->states.size());
     for (const AnimatorState& state : controller_->states) {
         auto& list = behaviours_.emplace_back();
         for (const BehaviourFactory& make : state.behaviours) {
@@ -91,6 +93,18 @@ void Animator::Compile() {
     fromState_.clear();
     anyState_ = {};
     if (!controller_) return;
+    // Every animator of a controller keeps its own copy: made at its size.
+    size_t transitionCount = 0;
+    size_t conditionCount = 0;
+    auto count = [&](const std::deque<AnimatorTransition>& transitions) {
+        transitionCount += transitions.size();
+        for (const AnimatorTransition& t : transitions) conditionCount += t.conditions.size();
+    };
+    count(controller_->anyStateTransitions);
+    for (const AnimatorState& state : controller_->states) count(state.transitions);
+    transitions_.reserve(transitionCount);
+    conditions_.reserve(conditionCount);
+    fromState_.reserve(controller_->states.size());
     auto range = [&](const std::deque<AnimatorTransition>& transitions, bool anyState) {
         TransitionRange r{static_cast<uint32_t>(transitions_.size()), static_cast<uint32_t>(transitions.size()), false};
         AddTransitions(transitions, anyState);

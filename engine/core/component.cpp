@@ -31,14 +31,20 @@ bool Component::IsActiveAndEnabled() const {
 
 // --- messages ---------------------------------------------------------------------
 
+Component::Extras& Component::MadeExtras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
 void Component::Receive(std::string name, std::function<void(const std::any&)> handler) {
-    for (auto& r : receivers_) {
+    auto& receivers = MadeExtras().receivers;
+    for (auto& r : receivers) {
         if (r.first == name) {
             r.second = std::move(handler);
             return;
         }
     }
-    receivers_.emplace_back(std::move(name), std::move(handler));
+    receivers.emplace_back(std::move(name), std::move(handler));
 }
 
 void Component::Receive(std::string name, std::function<void()> handler) {
@@ -46,12 +52,14 @@ void Component::Receive(std::string name, std::function<void()> handler) {
 }
 
 bool Component::Receives(std::string_view name) const {
-    return std::any_of(receivers_.begin(), receivers_.end(), [&](const auto& r) { return r.first == name; });
+    if (!extras_) return false;
+    const auto& receivers = extras_->receivers;
+    return std::any_of(receivers.begin(), receivers.end(), [&](const auto& r) { return r.first == name; });
 }
 
 bool Component::Deliver(std::string_view name, const std::any& argument) {
-    if (destroyPending_) return false;
-    for (auto& r : receivers_) {
+    if (destroyPending_ || !extras_) return false;
+    for (auto& r : extras_->receivers) {
         if (r.first == name) {
             auto handler = r.second;    // the handler may replace itself
             handler(argument);
@@ -110,7 +118,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     routine.handle_.promise().state = state;
     auto running = std::make_unique<Running>(Running{std::move(routine), state});
     Running* raw = running.get();
-    routines_.push_back(std::move(running));
+    MadeExtras().routines.push_back(std::move(running));
     ResumeTop(*raw);
     return RoutineHandle{state->id};
 }
@@ -121,27 +129,30 @@ void Component::ResumeTop(Running& running) {
 }
 
 void Component::PruneRoutines() {
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const std::unique_ptr<Running>& r) {
-                                       return r->state->running == 0 && (r->state->done || r->state->stopped);
-                                   }),
-                    routines_.end());
+    if (!extras_) return;
+    std::erase_if(extras_->routines, [](const std::unique_ptr<Running>& r) {
+        return r->state->running == 0 && (r->state->done || r->state->stopped);
+    });
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
-    for (auto& r : routines_) {
+    if (!extras_) return;
+    for (auto& r : extras_->routines) {
         if (r->state->id == handle.id) r->state->stopped = true;
     }
     PruneRoutines();
 }
 
 void Component::StopAllRoutines() {
-    for (auto& r : routines_) r->state->stopped = true;
+    if (!extras_) return;
+    for (auto& r : extras_->routines) r->state->stopped = true;
     PruneRoutines();
 }
 
 int Component::RunningRoutineCount() const {
-    return static_cast<int>(std::count_if(routines_.begin(), routines_.end(), [](const std::unique_ptr<Running>& r) {
+    if (!extras_) return 0;
+    const auto& routines = extras_->routines;
+    return static_cast<int>(std::count_if(routines.begin(), routines.end(), [](const std::unique_ptr<Running>& r) {
         return !r->state->done && !r->state->stopped;
     }));
 }

@@ -47,6 +47,7 @@ class Component;
 
 namespace detail {
 void ResumeRoutine(Routine::Handle handle, const std::shared_ptr<RoutineState>& state);
+uint32_t ClassOf(const Component& component);
 } // namespace detail
 
 // Flags for authoring tools; the engine only keeps them.
@@ -123,11 +124,19 @@ private:
     friend class Lifecycle;       // lifecycle flags, creation and destruction
     friend class FramePasses;     // pass lists and the started flag
     friend void detail::ResumeRoutine(Routine::Handle, const std::shared_ptr<detail::RoutineState>&);
+    friend uint32_t detail::ClassOf(const Component&);
 
     struct Running {
         Routine routine;
         std::shared_ptr<detail::RoutineState> state;
     };
+    // What few components have, made when the first is added: most
+    // components receive no message and run no routine.
+    struct Extras {
+        std::vector<std::pair<std::string, std::function<void(const std::any&)>>> receivers;
+        std::vector<std::unique_ptr<Running>> routines;
+    };
+    Extras& MadeExtras();
     void PruneRoutines();
     void ResumeTop(Running& running);
 
@@ -135,6 +144,7 @@ private:
     InstanceId id_;
     uint64_t sequence_ = 0;           // creation order, ties the execution order
     int order_ = 0;
+    uint32_t classId_ = 0;            // its class, for lookups by class
     uint8_t passes_ = 0;              // which per-frame lists it is on
     bool enabled_ = true;
     bool awoken_ = false;
@@ -143,8 +153,7 @@ private:
     bool destroyPending_ = false;
     bool listed_ = false;             // on the lists of its passes (it runs)
     bool waitingStart_ = false;       // on the start list (it runs, not started yet)
-    std::vector<std::pair<std::string, std::function<void(const std::any&)>>> receivers_;
-    std::vector<std::unique_ptr<Running>> routines_;
+    std::unique_ptr<Extras> extras_;
 };
 
 } // namespace engine
@@ -152,6 +161,7 @@ private:
 #include "engine/core/object.h"
 
 namespace engine {
+inline uint32_t detail::ClassOf(const Component& component) { return component.classId_; }
 template <class T> T* Component::GetComponent() const { return object_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return object_->GetComponentInChildren<T>(includeInactive);

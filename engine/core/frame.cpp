@@ -67,6 +67,12 @@ public:
         entries_.erase(at);
     }
 
+    // Gives back the room of a long list that has emptied (a scene's worth of
+    // starts), so that what is made later can use it.
+    void ReleaseIfEmptied() {
+        if (entries_.empty() && walks_.empty() && entries_.capacity() > kKeptCapacity) entries_ = {};
+    }
+
     template <class Visit>
     void Walk(Visit visit) {
         Cursor cursor;
@@ -79,6 +85,7 @@ public:
     }
 
 private:
+    static constexpr size_t kKeptCapacity = 256;
     struct Entry {
         Key key;
         Component* component = nullptr;
@@ -201,6 +208,7 @@ void FramePasses::RunStarts() {
         Track(c);
         c->Start();
     });
+    F().starts.ReleaseIfEmptied();
 }
 
 void FramePasses::Run(Pass pass) {

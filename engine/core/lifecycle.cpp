@@ -30,6 +30,8 @@ struct LifecycleState {
     std::vector<Object*> destroyQueue;
     std::vector<Ref<Component>> destroyedComponents;   // marked on their own, object kept
     std::vector<DelayedDestroy> delayedDestroys;
+
+    uint64_t worldSearches = 0;
 };
 
 LifecycleState& L() {
@@ -97,12 +99,14 @@ void Lifecycle::RefreshHierarchy(Object* o) {
 
 // --- creation -----------------------------------------------------------------------
 
-void Lifecycle::Adopt(Object* o, std::unique_ptr<Component> component, uint8_t passes, int order) {
+void Lifecycle::Adopt(Object* o, std::unique_ptr<Component> component, uint8_t passes, int order,
+                      uint32_t classId) {
     LifecycleState& l = L();
     Component* c = component.get();
     c->id_ = detail::RegisterInstance(c, false);
     c->sequence_ = l.nextSequence++;
     c->order_ = order;
+    c->classId_ = classId;
     c->passes_ = passes;
     o->components_.push_back(std::move(component));
     if (l.batchDepth > 0) {
@@ -214,10 +218,8 @@ void Lifecycle::SweepDestroyed() {
         for (const Ref<Component>& ref : std::exchange(l.destroyedComponents, {})) {
             if (Component* c = ref.Get(); c != nullptr && !c->object_->destroyPending_) marked.push_back(c);
         }
-        std::sort(marked.begin(), marked.end(), [](const Component* a, const Component* b) {
-            if (a->object_ != b->object_) return a->object_->sequence_ < b->object_->sequence_;
-            return a->sequence_ < b->sequence_;
-        });
+        std::sort(marked.begin(), marked.end(),
+                  [](const Component* a, const Component* b) { return InCreationOrder(*a, *b); });
         for (Component* c : marked) DestroyComponentNow(c);
     }
 }
@@ -267,6 +269,16 @@ bool Lifecycle::InHierarchyOrder(const Object& a, const Object& b) {
 
 bool InHierarchyOrder(const Object& a, const Object& b) { return Lifecycle::InHierarchyOrder(a, b); }
 
+bool Lifecycle::InCreationOrder(const Component& a, const Component& b) {
+    if (a.object_ != b.object_) return a.object_->sequence_ < b.object_->sequence_;
+    // An object's components keep the order they were added in.
+    return a.sequence_ < b.sequence_;
+}
+
+bool InCreationOrder(const Component& a, const Component& b) { return Lifecycle::InCreationOrder(a, b); }
+
+uint64_t WorldSearchCount() { return L().worldSearches; }
+
 // --- detail hooks used by the headers ------------------------------------------------
 
 namespace detail {
@@ -277,8 +289,8 @@ void EndConstruct() {
 }
 Object* ConstructingObject() { return L().constructing.empty() ? nullptr : L().constructing.back(); }
 
-void Adopt(Object* object, std::unique_ptr<Component> component, uint8_t passes, int order) {
-    Lifecycle::Adopt(object, std::move(component), passes, order);
+void Adopt(Object* object, std::unique_ptr<Component> component, uint8_t passes, int order, uint32_t classId) {
+    Lifecycle::Adopt(object, std::move(component), passes, order, classId);
 }
 
 void RefreshHierarchy(Object* object) {
@@ -326,6 +338,7 @@ void Destroy(Component* component) {
 }
 
 std::vector<Object*> AllObjects(bool includeInactive) {
+    ++L().worldSearches;
     std::vector<Object*> out;
     out.reserve(L().objects.size());
     for (auto& o : L().objects) {
@@ -335,6 +348,7 @@ std::vector<Object*> AllObjects(bool includeInactive) {
 }
 
 Object* Find(std::string_view name) {
+    ++L().worldSearches;
     for (auto& o : L().objects) {
         if (!o->IsDestroyed() && o->ActiveInHierarchy() && o->Name() == name) return o.get();
     }
@@ -342,6 +356,7 @@ Object* Find(std::string_view name) {
 }
 
 Object* FindWithTag(std::string_view tag) {
+    ++L().worldSearches;
     for (auto& o : L().objects) {
         if (!o->IsDestroyed() && o->ActiveInHierarchy() && o->CompareTag(tag)) return o.get();
     }
@@ -349,6 +364,7 @@ Object* FindWithTag(std::string_view tag) {
 }
 
 std::vector<Object*> FindObjectsWithTag(std::string_view tag) {
+    ++L().worldSearches;
     std::vector<Object*> out;
     for (auto& o : L().objects) {
         if (!o->IsDestroyed() && o->ActiveInHierarchy() && o->CompareTag(tag)) out.push_back(o.get());

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -46,8 +47,40 @@ template <class T> constexpr int OrderOf() {
 // Component construction: the base constructor picks up the object being built.
 void BeginConstruct(Object* object);
 void EndConstruct();
-void Adopt(Object* object, std::unique_ptr<Component> component, uint8_t passes, int order);
+void Adopt(Object* object, std::unique_ptr<Component> component, uint8_t passes, int order, uint32_t classId);
+
+// Component lookups by class: every class that is added or looked up by gets
+// a small number, and whether one class is a kind of another (itself, a
+// class derived from it, or one that also derives from it) is decided once
+// per pair, by a dynamic_cast of the first component of that class a lookup
+// meets. Lookups then compare numbers, not type names.
+uint32_t NewClassId();
+template <class T> uint32_t ClassId() {
+    static const uint32_t id = NewClassId();
+    return id;
+}
+uint32_t ClassOf(const Component& component);
+using KindTest = bool (*)(const Component*);
+bool IsKind(const Component& component, uint32_t kind, KindTest test);
+template <class T> bool IsA(const Component& component, uint32_t kind) {
+    return IsKind(component, kind, [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+}
+template <class T> T* As(Component* component) {
+    if constexpr (requires { static_cast<T*>(std::declval<Component*>()); }) return static_cast<T*>(component);
+    else return dynamic_cast<T*>(component);   // an interface beside Component
+}
 } // namespace detail
+
+// The component as a T (itself, a class derived from T, or one that also
+// derives from T), else null: a dynamic_cast decided by class as the lookups
+// are, for walks over Components().
+template <class T> [[nodiscard]] T* ComponentCast(Component* component) {
+    if (component == nullptr || !detail::IsA<T>(*component, detail::ClassId<T>())) return nullptr;
+    return detail::As<T>(component);
+}
+template <class T> [[nodiscard]] const T* ComponentCast(const Component* component) {
+    return ComponentCast<T>(const_cast<Component*>(component));   // read only, as a const dynamic_cast
+}
 
 class Object {
 public:
@@ -59,9 +92,9 @@ public:
     [[nodiscard]] InstanceId Id() const { return id_; }
     [[nodiscard]] const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
-    [[nodiscard]] const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
-    [[nodiscard]] bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    [[nodiscard]] const std::string& Tag() const { return *tag_; }
+    void SetTag(std::string_view tag);
+    [[nodiscard]] bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
     [[nodiscard]] int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
 
@@ -100,7 +133,7 @@ private:
     bool Deliver(std::string_view name, const std::any& argument, bool down);
 
     std::string name_;
-    std::string tag_ = "Untagged";
+    const std::string* tag_;          // one copy of each tag, shared by every object that has it
     int layer_ = 0;
     bool active_ = true;
     bool activeInHierarchy_ = true;   // active_ and every parent's; kept as they change
@@ -128,14 +161,15 @@ T* Object::AddComponent(Args&&... args) {
     }
     detail::EndConstruct();
     T* raw = component.get();
-    detail::Adopt(this, std::move(component), detail::PassesOf<T>(), detail::OrderOf<T>());
+    detail::Adopt(this, std::move(component), detail::PassesOf<T>(), detail::OrderOf<T>(), detail::ClassId<T>());
     return raw;
 }
 
 template <class T>
 T* Object::GetComponent() const {
+    const uint32_t kind = detail::ClassId<T>();
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (detail::IsA<T>(*c, kind)) return detail::As<T>(c.get());
     }
     return nullptr;
 }
@@ -143,8 +177,9 @@ T* Object::GetComponent() const {
 template <class T>
 std::vector<T*> Object::GetComponents() const {
     std::vector<T*> out;
+    const uint32_t kind = detail::ClassId<T>();
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (detail::IsA<T>(*c, kind)) out.push_back(detail::As<T>(c.get()));
     }
     return out;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -38,7 +40,66 @@ glm::vec3 ToEuler(const glm::quat& rotation) {
     return glm::degrees(glm::vec3(x, y, z));
 }
 
+bool SameBits(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(const glm::quat& a, const glm::quat& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A new number for every world pose worked out, so that a child sees that
+// its parent's changed (never 0, which is "none yet").
+uint64_t NextStamp() {
+    static uint64_t stamp = 0;
+    return ++stamp;
+}
+
 } // namespace
+
+// The world pose and what it was worked out from: the local values (compared
+// bit for bit, so a NaN or a signed zero is never taken for another value)
+// and the parent's pose, by its stamp.
+struct Transform::World {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+    const Transform* parent = nullptr;
+    uint64_t parentStamp = 0;
+    uint64_t stamp = 0;             // 0: not worked out yet
+
+    glm::mat4 localToWorld{1.0f};
+    glm::quat rotationWorld{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 lossyScale{1.0f};
+    // The inverse, for the few that are asked for it (parents, mostly):
+    // worked out when first asked for after a change.
+    bool hasInverse = false;
+    std::unique_ptr<glm::mat4> worldToLocal;
+};
+
+Transform::Transform(Object& owner) : owner_(&owner) {}
+
+Transform::~Transform() = default;
+
+Transform::World& Transform::CurrentWorld() const {
+    const World* up = parent_ != nullptr ? &parent_->CurrentWorld() : nullptr;
+    if (!world_) world_ = std::make_unique<World>();
+    World& w = *world_;
+    const uint64_t parentStamp = up != nullptr ? up->stamp : 0;
+    if (w.stamp != 0 && w.parent == parent_ && w.parentStamp == parentStamp && SameBits(w.position, localPosition) &&
+        SameBits(w.rotation, localRotation) && SameBits(w.scale, localScale)) {
+        return w;
+    }
+    // The same sums as a walk up the parents each time, so the same values.
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                            glm::scale(glm::mat4(1.0f), localScale);
+    w.localToWorld = up != nullptr ? up->localToWorld * local : local;
+    w.rotationWorld = up != nullptr ? up->rotationWorld * localRotation : localRotation;
+    w.lossyScale = up != nullptr ? up->lossyScale * localScale : localScale;
+    w.hasInverse = false;
+    w.position = localPosition;
+    w.rotation = localRotation;
+    w.scale = localScale;
+    w.parent = parent_;
+    w.parentStamp = parentStamp;
+    w.stamp = NextStamp();
+    return w;
+}
 
 Transform& Transform::Root() {
     Transform* t = this;
@@ -57,9 +118,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     // A transform can never become its own ancestor.
     if (parent && parent->IsChildOf(*this)) return;
-    const glm::vec3 position = Position();
-    const glm::quat rotation = Rotation();
-    const glm::vec3 scale = LossyScale();
+    // The world pose is worked out only when it is to stay.
+    const glm::vec3 position = worldPositionStays ? Position() : glm::vec3(0.0f);
+    const glm::quat rotation = worldPositionStays ? Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::vec3 scale = worldPositionStays ? LossyScale() : glm::vec3(1.0f);
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
@@ -120,13 +182,17 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, this);
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
-    return parent_ ? parent_->LocalToWorldMatrix() * local : local;
-}
+glm::mat4 Transform::LocalToWorldMatrix() const { return CurrentWorld().localToWorld; }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    World& w = CurrentWorld();
+    if (!w.hasInverse) {
+        if (!w.worldToLocal) w.worldToLocal = std::make_unique<glm::mat4>();
+        *w.worldToLocal = glm::inverse(w.localToWorld);
+        w.hasInverse = true;
+    }
+    return *w.worldToLocal;
+}
 
 glm::vec3 Transform::Position() const {
     return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
@@ -136,17 +202,13 @@ void Transform::SetPosition(const glm::vec3& world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-glm::quat Transform::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation : localRotation;
-}
+glm::quat Transform::Rotation() const { return parent_ ? CurrentWorld().rotationWorld : localRotation; }
 
 void Transform::SetRotation(const glm::quat& world) {
     localRotation = parent_ ? glm::inverse(parent_->Rotation()) * world : world;
 }
 
-glm::vec3 Transform::LossyScale() const {
-    return parent_ ? parent_->LossyScale() * localScale : localScale;
-}
+glm::vec3 Transform::LossyScale() const { return parent_ ? CurrentWorld().lossyScale : localScale; }
 
 glm::vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }
@@ -154,7 +216,7 @@ glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(localRotation); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = FromEuler(degrees); }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+    return glm::vec3(CurrentWorld().localToWorld * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {

@@ -1,13 +1,16 @@
 // engine/core/transform.h - position, rotation and scale in a parent chain.
 //
 // Every Object has exactly one Transform. Local values are relative to the
-// parent; world values are derived on request (no caching: hierarchies here
-// are shallow). A child list keeps sibling order, which Find and GetChild use.
+// parent; world values are derived from them. The world pose is kept once
+// asked for, and worked out again only when the local values of this
+// transform or of one of its parents changed (or a parent did). A child list
+// keeps sibling order, which Find and GetChild use.
 //
 //   box->GetTransform().SetParent(&house->GetTransform());
 //   glm::vec3 p = box->GetTransform().Position();
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +23,8 @@ class Object;
 
 class Transform {
 public:
-    explicit Transform(Object& owner) : owner_(&owner) {}
+    explicit Transform(Object& owner);
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -77,9 +81,15 @@ private:
     friend class Lifecycle;         // unhooks destroyed objects
     void DetachFromParent();
 
+    struct World;
+    // The world pose, worked out again where the local values changed (kept,
+    // so a const transform updates it).
+    [[nodiscard]] World& CurrentWorld() const;
+
     Object* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable std::unique_ptr<World> world_;   // made when the world pose is first asked for
 };
 
 } // namespace engine

@@ -19,6 +19,7 @@
 //   engine::StepFrame(1.0f / 60);
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,13 +50,21 @@ void DontDestroyOnLoad(Object* object);
 [[nodiscard]] bool InHierarchyOrder(const Object& a, const Object& b);
 
 // Finds search the loaded scenes in creation order; inactive objects are
-// skipped unless asked for.
+// skipped unless asked for. Each walks every object: what a frame needs
+// often is held where it is registered instead.
 [[nodiscard]] Object* Find(std::string_view name);
 [[nodiscard]] Object* FindWithTag(std::string_view tag);
 [[nodiscard]] std::vector<Object*> FindObjectsWithTag(std::string_view tag);
 [[nodiscard]] std::vector<Object*> AllObjects(bool includeInactive = true);
 template <class T> [[nodiscard]] T* FindObjectOfType(bool includeInactive = false);
 template <class T> [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+// The searches of every object made since ResetWorld (each call above
+// counts one; so do the engine's own, as a scene unloads).
+[[nodiscard]] uint64_t WorldSearchCount();
+
+// The order of FindObjectsOfType: objects in creation order, each object's
+// components in their order. True when `a` comes before `b`.
+[[nodiscard]] bool InCreationOrder(const Component& a, const Component& b);
 
 // --- templates (prefabs) ------------------------------------------------------
 

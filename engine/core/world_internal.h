@@ -52,7 +52,7 @@ void SetApplicationPausedFlag(bool paused);        // application.cpp
 class Lifecycle {
 public:
     static Object* Create(std::string name);       // a new root, owned by the world
-    static void Adopt(Object* o, std::unique_ptr<Component> component, uint8_t passes, int order);
+    static void Adopt(Object* o, std::unique_ptr<Component> component, uint8_t passes, int order, uint32_t classId);
     static void MarkDestroy(Object* o);
     static void MarkComponent(Component* c);
     // Destroys an object and its children now: hooks, then the memory.
@@ -64,6 +64,7 @@ public:
     static void DestroyAll();
     static void Forget();
     static bool InHierarchyOrder(const Object& a, const Object& b);   // world.h
+    static bool InCreationOrder(const Component& a, const Component& b);
 
 private:
     static bool Runs(const Component* c);

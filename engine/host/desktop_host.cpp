@@ -7,7 +7,10 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <map>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -110,6 +113,66 @@ bool ContainsNoCase(std::string_view text, std::string_view part) {
     return std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
            }) != text.end();
+}
+
+// --- the renderer ---------------------------------------------------------------------
+
+// What the OpenGL driver calls itself ("llvmpipe (LLVM 15.0.6, 256 bits)"),
+// asked of a hidden window; "" where OpenGL cannot be had.
+std::string OpenGlRendererName() {
+    SDL_Window* probe = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
+                                         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (probe == nullptr) return "";
+    std::string name;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        using GetString = const unsigned char* (*)(unsigned int);
+        constexpr unsigned int kGlRenderer = 0x1F01;
+        void* address = SDL_GL_GetProcAddress("glGetString");
+        GetString getString = nullptr;
+        static_assert(sizeof getString == sizeof address);
+        std::memcpy(&getString, &address, sizeof getString);
+        if (const unsigned char* text = getString != nullptr ? getString(kGlRenderer) : nullptr) {
+            name = reinterpret_cast<const char*>(text);
+        }
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    return name;
+}
+
+// OpenGL drivers that draw on the CPU, slower there than SDL's own software renderer.
+bool DrawsOnTheCpu(std::string_view glRenderer) {
+    constexpr std::string_view kSoftware[] = {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"};
+    return std::any_of(std::begin(kSoftware), std::end(kSoftware),
+                       [&](std::string_view name) { return ContainsNoCase(glRenderer, name); });
+}
+
+// Software or not, and why, for the options' choice.
+struct RendererChoice {
+    bool software = false;
+    std::string why;
+};
+
+RendererChoice ChooseRenderer(DesktopRenderer asked) {
+    if (asked == DesktopRenderer::Software) return {true, "asked for"};
+    if (asked == DesktopRenderer::Hardware) return {false, "asked for"};
+    const std::string gl = OpenGlRendererName();
+    if (gl.empty()) return {true, "no OpenGL here"};
+    if (DrawsOnTheCpu(gl)) return {true, "OpenGL here is " + gl + ", drawn on the CPU"};
+    return {false, "OpenGL here is " + gl};
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool software) {
+    if (software) {
+        // The software renderer's own lines; the default draws every point of a line as a point of its own.
+        SDL_SetHint(SDL_HINT_RENDER_LINE_METHOD, "2");
+        // Drawn on the CPU, the window's own frame buffer stays off the GPU too.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    SDL_ResetHint(SDL_HINT_RENDER_LINE_METHOD);
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
 }
 
 // Seconds of the real clock since the first call; the engine's real-time source.
@@ -368,8 +431,11 @@ void DesktopHost::Window::WaitForNextFrame() const {
 // --- drawing ------------------------------------------------------------------------
 
 // A canvas at the screen's size; false (the old one kept) when none can be made.
+// In the window's own pixel format, so that showing it is a plain copy.
 bool DesktopHost::Window::MakeCanvas() {
-    SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    Uint32 format = SDL_GetWindowPixelFormat(window);
+    if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* made = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (made == nullptr) {
         Log::Error("DesktopHost: no canvas of " + std::to_string(width) + " x " + std::to_string(height) + " (" +
                    SDL_GetError() + ")");
@@ -403,13 +469,17 @@ void DesktopHost::Window::Draw() {
     if (frame % kCacheAge == 0) Evict();
 }
 
+// The canvas onto the window: one copy. The canvas matches the window once
+// drawn; until then (a paused window) it is scaled to fit, and only then is
+// the window cleared first, for the bars beside it.
 void DesktopHost::Window::Present() {
     SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    // The canvas matches the window once drawn; until then (a paused window) it is scaled to fit.
+    if (w != canvasWidth || h != canvasHeight) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
     const auto cw = static_cast<float>(canvasWidth), ch = static_cast<float>(canvasHeight);
     const float scale = std::min(static_cast<float>(w) / cw, static_cast<float>(h) / ch);
     const SDL_FRect shown{(static_cast<float>(w) - cw * scale) * 0.5f, (static_cast<float>(h) - ch * scale) * 0.5f,
@@ -706,8 +776,6 @@ bool DesktopHost::Open() {
     if (window_) return true;
     // A click into an unfocused window is a press, as a tap is on a phone.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // Drawn on the CPU, the window's own frame buffer stays off the GPU too.
-    if (options_.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_Init(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("DesktopHost: no window (") + SDL_GetError() + ")");
         SDL_Quit();
@@ -728,11 +796,17 @@ bool DesktopHost::Open() {
     w->fontFolder = options_.fontFolder;
     w->fixedClock = options_.fixedStep > 0.0f;
     const std::string title = options_.title.empty() ? Application::ProductName() : options_.title;
+    RendererChoice choice = ChooseRenderer(options_.renderer);
     w->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w->width, w->height,
                                  SDL_WINDOW_RESIZABLE);
     if (w->window != nullptr) {
-        const Uint32 flags = options_.softwareRenderer ? static_cast<Uint32>(SDL_RENDERER_SOFTWARE) : 0u;
-        w->renderer = SDL_CreateRenderer(w->window, -1, flags | SDL_RENDERER_TARGETTEXTURE);
+        w->renderer = CreateRenderer(w->window, choice.software);
+        if (w->renderer == nullptr && !choice.software) {
+            Log::Warning(std::string("DesktopHost: no renderer through the graphics driver (") + SDL_GetError() +
+                         "), drawing on the CPU");
+            choice = {true, "no renderer through the graphics driver"};
+            w->renderer = CreateRenderer(w->window, true);
+        }
     }
     // The half-made window closes with `w`.
     if (w->renderer == nullptr) {
@@ -752,7 +826,7 @@ bool DesktopHost::Open() {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(w->renderer, &info);
     Log::Info("DesktopHost: window " + std::to_string(w->width) + " x " + std::to_string(w->height) + ", renderer " +
-              info.name);
+              info.name + " (" + choice.why + ")");
     window_ = std::move(w);
     return true;
 }
@@ -764,6 +838,13 @@ void DesktopHost::Close() {
 }
 
 bool DesktopHost::IsOpen() const { return window_ != nullptr; }
+
+std::string DesktopHost::RendererName() const {
+    if (!window_) return "";
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(window_->renderer, &info) != 0 || info.name == nullptr) return "";
+    return info.name;
+}
 
 void DesktopHost::ResizeWindow(int width, int height) {
     if (window_) SDL_SetWindowSize(window_->window, std::max(1, width), std::max(1, height));

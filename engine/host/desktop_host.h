@@ -61,12 +61,20 @@ namespace engine {
 
 class DesktopAudio;
 
+// What draws the window's pixels.
+enum class DesktopRenderer {
+    Fastest,     // on the CPU where OpenGL itself draws on the CPU (Mesa's llvmpipe or
+                 // softpipe, as under Xvfb), else through the GPU
+    Software,    // on the CPU (the same pixels on every machine)
+    Hardware,    // through the graphics driver (OpenGL)
+};
+
 struct DesktopOptions {
     int width = 1024;                  // window and screen size in pixels
     int height = 768;
     std::string title;                 // "" the application's product name
     float fixedStep = 0.0f;            // seconds per frame, run without waiting; 0 follows the real clock
-    bool softwareRenderer = false;     // draw on the CPU (the same pixels on every machine)
+    DesktopRenderer renderer = DesktopRenderer::Fastest;
     std::string fontFolder = "/usr/share/fonts/truetype/dejavu";
 };
 
@@ -87,7 +95,7 @@ public:
     // --- the window ---------------------------------------------------------------
     // Opens the window and sets engine::Screen to its size (and again after
     // every resize). False, with a "DesktopHost: ..." error line, when there
-    // is no display to open it on.
+    // is no display to open it on. The info line names the renderer and why.
     bool Open();
     void Close();
     [[nodiscard]] bool IsOpen() const;
@@ -114,6 +122,9 @@ public:
     [[nodiscard]] bool Paused() const;
     // The window's sound; null while closed or without a sound device.
     [[nodiscard]] const DesktopAudio* Audio() const;
+
+    // The renderer drawing the open window ("software", "opengl", ...); "" while closed.
+    [[nodiscard]] std::string RendererName() const;
 
     // --- what the window shows ----------------------------------------------------
     // The last frame drawn, at the screen's size it was drawn at; empty before the first frame.

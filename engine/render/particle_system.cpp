@@ -82,7 +82,10 @@ int ParticleSystem::ParticleCount() const {
 
 void ParticleSystem::DropDead() {
     const double lifetime = std::max(0.0f, startLifetime);
-    while (!births_.empty() && age_ - births_.front().first >= lifetime) births_.pop_front();
+    const auto firstAlive = std::find_if(births_.begin(), births_.end(), [&](const std::pair<double, int>& birth) {
+        return !(age_ - birth.first >= lifetime);
+    });
+    births_.erase(births_.begin(), firstAlive);
 }
 
 void ParticleSystem::Advance(float dt) {

@@ -13,8 +13,8 @@
 //   if (!ps->IsAlive()) engine::Destroy(&ps->GetObject());
 #pragma once
 
-#include <deque>
 #include <utility>
+#include <vector>
 
 #include "engine/core/component.h"
 
@@ -64,7 +64,9 @@ private:
     float time_ = 0.0f;
     double age_ = 0.0;                 // scaled seconds since the first Play
     double carry_ = 0.0;               // fraction of a particle owed to the next frame
-    std::deque<std::pair<double, int>> births_;    // (age at birth, count), oldest first
+    // (age at birth, count), oldest first; a vector, as most systems never
+    // emit and an empty one costs no memory
+    std::vector<std::pair<double, int>> births_;
 };
 
 } // namespace engine

@@ -26,7 +26,7 @@ void Collect(const Object& object, const Canvas& owner, std::vector<Graphic*>& o
     const Canvas* canvas = object.GetComponent<Canvas>();
     if (canvas != nullptr && canvas != &owner && canvas->Enabled() && SortsOnItsOwn(*canvas)) return;
     for (const auto& c : object.Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* g = ComponentCast<Graphic>(c.get());
         if (g != nullptr && g->Enabled()) out.push_back(g);
     }
     for (const Transform* child : object.GetTransform().Children()) Collect(child->GetObject(), owner, out);

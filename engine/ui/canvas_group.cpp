@@ -14,7 +14,7 @@ void WalkGroups(const Object& object, Visit visit) {
     for (const Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
         bool stop = false;
         for (const auto& c : t->GetObject().Components()) {
-            const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+            const auto* g = ComponentCast<CanvasGroup>(c.get());
             if (g == nullptr || !g->Enabled()) continue;
             visit(*g);
             stop = stop || g->ignoreParentGroups;

@@ -1,8 +1,8 @@
 // engine/ui/event_handlers.h - the interfaces that receive UI events.
 //
 // A component receives an event by deriving from the interface and
-// overriding its one function; the event system finds handlers with
-// dynamic_cast (execute_events.h), on active and enabled components only.
+// overriding its one function; the event system finds handlers by class
+// (engine::ComponentCast, execute_events.h), on active and enabled components only.
 // Each interface's Dispatch is how execute_events.h calls it; the data's
 // dynamic type always matches the interface's parameter.
 //

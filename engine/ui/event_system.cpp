@@ -10,7 +10,17 @@
 
 namespace engine::ui {
 
-EventSystem* EventSystem::Current() { return FindObjectOfType<EventSystem>(); }
+EventSystem::EventSystem() { all_.Add(this); }
+
+EventSystem::~EventSystem() { all_.Remove(this); }
+
+EventSystem* EventSystem::Current() {
+    for (EventSystem* system : all_.InCreationOrder()) {
+        const Object& o = system->GetObject();
+        if (!o.IsDestroyed() && o.ActiveInHierarchy()) return system;
+    }
+    return nullptr;
+}
 
 BaseInputModule* EventSystem::CurrentInputModule() const { return module_.Get(); }
 
@@ -36,7 +46,7 @@ void EventSystem::SetSelectedGameObject(Object* selected, BaseEventData& data) {
 
 void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
     results.clear();
-    for (GraphicRaycaster* caster : FindObjectsOfType<GraphicRaycaster>()) {
+    for (GraphicRaycaster* caster : GraphicRaycaster::All()) {
         if (caster->IsActiveAndEnabled()) caster->Raycast(data, results);
     }
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {

@@ -1,7 +1,7 @@
 // engine/ui/event_system.h - the retained UI's selection and event dispatch.
 //
 // One event system per scene is the norm; the current one is the first
-// active and enabled event system in creation order. Every frame (Update) it
+// event system in creation order on an active object. Every frame (Update) it
 // lets each input module on its object update, picks the active module (the
 // first supported one that wants to activate, else the first supported one)
 // and runs that module's Process, which ray casts pointers and sends events.
@@ -19,6 +19,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/instance_list.h"
 #include "engine/ui/event_data.h"
 
 namespace engine::ui {
@@ -27,12 +28,18 @@ class BaseInputModule;
 
 class EventSystem : public Component {
 public:
+    EventSystem();
+    ~EventSystem() override;
+
     // --- settings ----------------------------------------------------------------
     Ref<Object> firstSelectedGameObject;   // selected when a module activates with no selection
     bool sendNavigationEvents = true;      // move, submit and cancel
     int pixelDragThreshold = 10;           // pixels a press must move to start a drag
 
     // --- the current event system ------------------------------------------------------
+    // The first, in creation order, on an active object that is not being
+    // destroyed (enabled or not); null when there is none. Every event system
+    // is held from its construction to its destruction, so this looks only at them.
     [[nodiscard]] static EventSystem* Current();
 
     // --- selection -------------------------------------------------------------------
@@ -62,6 +69,8 @@ public:
 
 private:
     void ChangeModule(BaseInputModule* module);
+
+    static inline InstanceList<EventSystem> all_;
 
     Ref<Object> selected_;
     Ref<BaseInputModule> module_;

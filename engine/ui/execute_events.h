@@ -24,7 +24,7 @@ template <class H>
 [[nodiscard]] bool CanHandle(const Object* object) {
     if (object == nullptr || object->IsDestroyed()) return false;
     for (const auto& c : object->Components()) {
-        if (c->IsActiveAndEnabled() && !c->IsDestroyed() && dynamic_cast<H*>(c.get()) != nullptr) return true;
+        if (c->IsActiveAndEnabled() && !c->IsDestroyed() && ComponentCast<H>(c.get()) != nullptr) return true;
     }
     return false;
 }
@@ -36,10 +36,10 @@ bool Execute(Object* target, BaseEventData& data) {
     // A handler may add components to the target: call the ones there now.
     std::vector<Ref<Component>> handlers;
     for (const auto& c : target->Components()) {
-        if (c->IsActiveAndEnabled() && !c->IsDestroyed() && dynamic_cast<H*>(c.get()) != nullptr) handlers.emplace_back(c.get());
+        if (c->IsActiveAndEnabled() && !c->IsDestroyed() && ComponentCast<H>(c.get()) != nullptr) handlers.emplace_back(c.get());
     }
     for (const Ref<Component>& ref : handlers) {
-        if (Component* c = ref.Get()) H::Dispatch(*dynamic_cast<H*>(c), data);
+        if (Component* c = ref.Get()) H::Dispatch(*ComponentCast<H>(c), data);
     }
     return !handlers.empty();
 }

@@ -7,6 +7,10 @@
 
 namespace engine::ui {
 
+GraphicRaycaster::GraphicRaycaster() { all_.Add(this); }
+
+GraphicRaycaster::~GraphicRaycaster() { all_.Remove(this); }
+
 Canvas* GraphicRaycaster::GetCanvas() const { return GetComponent<Canvas>(); }
 
 void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) {

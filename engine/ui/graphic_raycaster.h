@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/instance_list.h"
 #include "engine/ui/event_data.h"
 
 namespace engine::ui {
@@ -23,9 +24,18 @@ class Canvas;
 
 class GraphicRaycaster : public Component {
 public:
+    GraphicRaycaster();
+    ~GraphicRaycaster() override;
+
     // Appends this canvas's hits at data.position (unsorted).
     void Raycast(const PointerEventData& data, std::vector<RaycastResult>& results);
     [[nodiscard]] Canvas* GetCanvas() const;
+
+    // Every ray caster there is, in creation order (enabled, active or not).
+    [[nodiscard]] static const std::vector<GraphicRaycaster*>& All() { return all_.InCreationOrder(); }
+
+private:
+    static inline InstanceList<GraphicRaycaster> all_;
 };
 
 } // namespace engine::ui

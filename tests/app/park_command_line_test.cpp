@@ -34,6 +34,10 @@ struct Case {
 
 void PrintTo(const Case& _case, std::ostream* _out) { *_out << _case.name; }
 
+constexpr const char* kUsage =
+    "usage: park [--headless] [--frames N] [--seed S] [--prefs PATH] [--size WxH] [--renderer software|hardware] "
+    "[--verbose] [--help]";
+
 // A text file where a preferences store is asked for.
 constexpr const char* kForeign = "{dir}/notes.txt";
 constexpr const char* kNotes = "shopping: carrots, hay\n";
@@ -47,12 +51,13 @@ const Case kCases[] = {
      "park: --size: \"big\" is not WIDTHxHEIGHT in pixels (for example 1024x768)"},
     {"PrefsWithoutValue", {"--prefs", "--headless"}, 2, "", "park: --prefs needs a value"},
     {"UnknownArgument", {"--bogus"}, 2, "", "park: unknown argument \"--bogus\""},
+    {"RendererNeitherSoftwareNorHardware", {"--renderer", "fast"}, 2, "",
+     "park: --renderer: \"fast\" is neither software nor hardware"},
     {"PrefsInAMissingFolder", {"--prefs", "{dir}/missing/prefs.sqlite"}, 2, "",
      "park: --prefs: the folder \"{dir}/missing\" does not exist"},
     {"PrefsIsAForeignFile", {"--headless", "--prefs", kForeign}, 1, "",
      "park: cannot use the preferences at {dir}/notes.txt: file is not a database; the file is left as it is"},
-    {"Help", {"--help"}, 0, "usage: park [--headless] [--frames N] [--seed S] [--prefs PATH] [--size WxH] "
-                             "[--verbose] [--help]", ""},
+    {"Help", {"--help"}, 0, kUsage, ""},
     {"ZeroFrames", {"--headless", "--frames", "0", "--prefs", "{dir}/prefs.sqlite"}, 0,
      "park: 0 frames headless, no scene loaded", ""},
     {"QuietRun", {"--headless", "--frames", "3", "--prefs", "{dir}/prefs.sqlite"}, 0,
@@ -151,9 +156,7 @@ TEST_P(ParkCommandLineTest, ExitsWithItsCodeAndSaysSoInItsFirstLine) {
     EXPECT_FALSE(fs::exists(dir / "missing"));
     EXPECT_EQ(ReadAll(Replace(kForeign, dir.string())), kNotes);
     if (c.exitCode == 2) {
-        EXPECT_TRUE(run.err.ends_with("usage: park [--headless] [--frames N] [--seed S] [--prefs PATH] [--size WxH] "
-                                      "[--verbose] [--help]\n"))
-            << run.err;
+        EXPECT_TRUE(run.err.ends_with(std::string(kUsage) + "\n")) << run.err;
     }
 }
 
@@ -167,8 +170,8 @@ TEST(ParkCommandLine, EachBadArgumentHasALineOfItsOwn) {
     EXPECT_EQ(run.err,
               "park: --frames: \"abc\" is not a number\n"
               "park: unknown argument \"--bogus\"\n"
-              "park: --size: \"0x5\" is not WIDTHxHEIGHT in pixels (for example 1024x768)\n"
-              "usage: park [--headless] [--frames N] [--seed S] [--prefs PATH] [--size WxH] [--verbose] [--help]\n");
+              "park: --size: \"0x5\" is not WIDTHxHEIGHT in pixels (for example 1024x768)\n" +
+                  std::string(kUsage) + "\n");
 }
 
 } // namespace

@@ -85,7 +85,7 @@ protected:
         options.width = width;
         options.height = height;
         options.fixedStep = 1.0f / 60.0f;
-        options.softwareRenderer = true;
+        options.renderer = engine::DesktopRenderer::Software;
         return options;
     }
 

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -550,3 +552,40 @@ TEST_F(DesktopClockTest, RealClockPacesTheFramesAtTheTargetRate) {
 }
 
 } // namespace
+
+// --- the renderer -----------------------------------------------------------------------------
+
+// Under Xvfb OpenGL is Mesa's, drawn on the CPU (or missing): the fastest
+// renderer there is the software one, and the window says why it took it.
+TEST(DesktopRendererTest, TheFastestHereIsTheSoftwareRendererAndTheWindowSaysWhy) {
+    const struct {
+        engine::DesktopRenderer asked;
+        std::vector<std::string> why;     // one of these
+    } cases[] = {
+        {engine::DesktopRenderer::Fastest, {"drawn on the CPU)", "(no OpenGL here)"}},
+        {engine::DesktopRenderer::Software, {"(asked for)"}},
+    };
+    for (const auto& c : cases) {
+        engine::ResetWorld();
+        engine::Log::SetEcho(false);
+        engine::DesktopOptions options;
+        options.width = 320;
+        options.height = 240;
+        options.fixedStep = 1.0f / 60.0f;
+        options.renderer = c.asked;
+        engine::DesktopHost host(options);
+        ASSERT_TRUE(host.Open());
+        EXPECT_EQ(host.RendererName(), "software");
+        EXPECT_TRUE(engine::Log::Contains("DesktopHost: window 320 x 240, renderer software ("));
+        EXPECT_TRUE(std::any_of(c.why.begin(), c.why.end(),
+                                [](const std::string& why) { return engine::Log::Contains(why); }))
+            << c.why.front();
+        // It draws: a picture lands where it lies.
+        LoadSolidTexture("red", kRed);
+        engine::CreateObject("painter")->AddComponent<Painter>()->paint = [] { gui::DrawTexture({0, 0, 40, 40}, "red"); };
+        host.RunFrames(2);
+        const std::optional<engine::Image> shot = host.Capture();
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(PixelAt(*shot, 20, 20), kRed);
+    }
+}
