@@ -51,11 +51,6 @@ protected:
         ASSERT_GE(DecoShop::selectedItem.get(), 0) << _icon;
         TapButton("decoshop/btn_yes");
     }
-    // A tap on a control of a retained-UI screen.
-    void TapUi(const engine::Object& _control) {
-        input.Tap(1, _control.GetComponent<engine::ui::RectTransform>()->WorldRect().Center());
-        host.RunFrames(4);
-    }
     static BoxEquipment* FoodSlot(AnimalBox* _box) { return _box->GetEquipment(BoxEquipmentType::food); }
     // The text of the shop button's badge in the last GUI pass ("" when none).
     static std::string ShopBadge() {

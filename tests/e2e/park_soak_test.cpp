@@ -30,6 +30,7 @@
 #include "game/park/day_manager.h"
 #include "game/progress/progress.h"
 #include "game/progress/tutorial.h"
+#include "hud/ads/ui_helper_reward.h"
 #include "hud/store/ingame_store.h"
 #include "scenes/park_hud.h"
 #include "shell/focus/focus_manager.h"
@@ -115,6 +116,14 @@ protected:
             ASSERT_TRUE(host.RunUntil([] { return !FocusManager::IsLocked(); }, 5 * kSecond)) << "the focus stays locked";
             if (Game::state != Game::GameState::ingame) {
                 TapButton(kHudPlayButton, 10 * kSecond);
+                continue;
+            }
+            // A helper button the player hit opens the helper dialog, under which the HUD draws nothing.
+            if (HUD::instance->helperVisible) {
+                const engine::Transform* close = UIHelperReward::instance.get()->GetTransform().Find("Panel/CloseButton");
+                ASSERT_NE(close, nullptr);
+                if (close->GetObject().ActiveInHierarchy()) TapUi(close->GetObject());
+                host.RunFrame();
                 continue;
             }
             if (HUD::HasNoActivePopup()) return;

@@ -19,6 +19,7 @@
 #include "engine/input/input_script.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "game/animals/animal.h"
 #include "game/animals/animal_data.h"
 #include "game/animals/item_data.h"
@@ -58,9 +59,9 @@ protected:
     }
 
     // The park scene on the start screen, with the language table of the
-    // device's locale ("": the environment's).
-    void LoadPark(const char* _locale = "") {
-        engine::Screen::SetSize(1920, 1080);
+    // device's locale ("": the environment's), on a screen of that size.
+    void LoadPark(const char* _locale = "", glm::ivec2 _screen = {1920, 1080}) {
+        engine::Screen::SetSize(_screen.x, _screen.y);
         engine::Device::SetLocale(_locale);
         engine::CreateObject("LocaManager")->AddComponent<LocaManager>();
         RegisterGameScenes();
@@ -186,6 +187,12 @@ protected:
             _waitFrames);
         ASSERT_TRUE(still) << _texture;
         input.Tap(1, DrawnButton(_texture)->TouchPosition());
+        host.RunFrames(4);
+    }
+
+    // A tap on a control of a retained-UI screen.
+    void TapUi(const engine::Object& _control) {
+        input.Tap(1, _control.GetComponent<engine::ui::RectTransform>()->WorldRect().Center());
         host.RunFrames(4);
     }
 
