@@ -10,9 +10,11 @@
 # (scenes/), which hold the product's components as the park runs them; the
 # end-to-end and window tests use everything; the command line's test runs
 # the executable and uses only the test support. The programs that make
-# product data (tools/) use nothing of the project. The display library (SDL)
-# is the window host's and its sound's alone. tests/layering holds the bad tree this check is
-# shown to refuse, so it is not checked itself.
+# product data use nothing of the project (tools/), or the engine, the shell
+# and their own folder (tools/<generator>/). The display library (SDL) is the
+# window host's and its sound's alone, but for the generators in folders, which
+# letter pictures with SDL_ttf and open no display. tests/layering holds the
+# bad tree this check is shown to refuse, so it is not checked itself.
 if(NOT ROOT)
   message(FATAL_ERROR "check_layers: pass -DROOT=<source tree>")
 endif()
@@ -20,8 +22,16 @@ endif()
 set(libraries engine framework shell game hud scenes)
 set(test_areas tests/engine tests/framework tests/shell tests/game tests/hud tests/e2e tests/desktop
     tests/app tests/consumer tests/support)
+# One area per generator in a folder of its own, whatever generators there are.
+file(GLOB tool_entries RELATIVE "${ROOT}" "${ROOT}/tools/*")
+set(tool_areas "")
+foreach(entry ${tool_entries})
+  if(IS_DIRECTORY "${ROOT}/${entry}")
+    list(APPEND tool_areas "${entry}")
+  endif()
+endforeach()
 # Every area an include may point into; anything else (<glm/...>, "benchmark/...") is outside the project.
-set(areas ${libraries} app bench fuzz tools ${test_areas})
+set(areas ${libraries} app bench fuzz tools ${test_areas} ${tool_areas})
 
 set(allowed_engine engine)
 set(allowed_framework engine framework)
@@ -43,10 +53,13 @@ set(allowed_tests/game engine shell game hud scenes tests/engine tests/shell tes
 set(allowed_tests/hud ${allowed_tests/game})
 set(allowed_tests/e2e ${libraries} ${test_areas})
 set(allowed_tests/desktop ${allowed_tests/e2e})
+foreach(tool ${tool_areas})
+  set(allowed_${tool} engine shell ${tool})
+endforeach()
 
-# The area of a path from the root: its first folder, or its first two below tests/.
+# The area of a path from the root: its first folder, or its first two below tests/ and tools/.
 function(area_of path out)
-  string(REGEX MATCH "^tests/[^/]+/" two "${path}")
+  string(REGEX MATCH "^(tests|tools)/[^/]+/" two "${path}")
   if(two)
     string(REGEX REPLACE "/$" "" area "${two}")
   else()
@@ -69,7 +82,7 @@ foreach(relative ${sources})
   endif()
   list(FIND areas "${layer}" known)
   if(known EQUAL -1)
-    if(relative MATCHES "^tests/")
+    if(relative MATCHES "^(tests|tools)/")
       string(APPEND violations "  ${relative}: ${layer}/ has no rule in cmake/check_layers.cmake\n")
     endif()
     continue()
@@ -78,7 +91,8 @@ foreach(relative ${sources})
   foreach(line ${includes})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*$" "\\1" header "${line}")
     if(header MATCHES "^SDL[^/]*\\.h$" OR header MATCHES "^SDL2/")
-      if(NOT relative STREQUAL "engine/host/desktop_host.cpp" AND NOT relative STREQUAL "engine/host/desktop_audio.cpp")
+      if(NOT relative STREQUAL "engine/host/desktop_host.cpp" AND NOT relative STREQUAL "engine/host/desktop_audio.cpp"
+         AND NOT relative MATCHES "^tools/[^/]+/")
         string(APPEND violations "  ${relative} includes ${header} (only engine/host/desktop_host.cpp and desktop_audio.cpp may include the display library)\n")
       endif()
       continue()

@@ -72,7 +72,8 @@ void StyleShop(DecoShop& _shop) {
                             Placed(220, 170, {60, 60, 110, 20}, "decoshop/frame_gold")};
     _shop.styleItemPicture = Placed(140, 110, {40, 0, 12, 0});
     _shop.styleBought = Placed(48, 48, {160, 0, 8, 0}, "decoshop/bought");
-    _shop.styleLocked = Placed(64, 64, {78, 0, 36, 0}, "decoshop/lock");
+    // In the corner where a bought item shows its mark, off the item's picture.
+    _shop.styleLocked = Placed(48, 48, {160, 0, 8, 0}, "decoshop/lock");
     _shop.styleLevel = Text(100, 30, {60, 0, 126, 0}, 22, TextAnchor::MiddleCenter, "editor_bold");
     _shop.styleCosts = Text(90, 30, {50, 0, 128, 0}, 24, TextAnchor::MiddleRight, "editor_counter");
     _shop.styleCoin = Placed(30, 30, {150, 0, 128, 0}, "decoshop/coin");
@@ -88,7 +89,8 @@ void StyleShop(DecoShop& _shop) {
     _shop.styleTabMarkerBuy = _shop.styleTabMarker;
 
     _shop.stylePopupConfirm = Placed(520, 320, {});
-    _shop.styleWndConfirm = Text(520, 320, {}, 28, TextAnchor::UpperCenter, "editor_standard");
+    // One line of question above the item's frame.
+    _shop.styleWndConfirm = Text(520, 320, {}, 22, TextAnchor::UpperCenter, "editor_standard");
     _shop.styleWndConfirm.normal.background = "decoshop/confirm_window";
     _shop.styleWndConfirm.padding = {24, 24, 24, 0};
     _shop.styleWndConfirm.wordWrap = true;

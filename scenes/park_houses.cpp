@@ -237,12 +237,15 @@ AnimalBox* BuildBox(engine::Object* _house, AnimalType _type, int _index, const 
         patch->AddComponent<engine::Projector>()->material = dirt;
         box->dirt.emplace_back(patch->AddComponent<BoxDirt>());
     }
+    // A row of heaps from the tray towards the bucket, each a spade's width and
+    // apart from the next, the nearest first: sweeping them in order, the
+    // spade's way to the next one crosses only heaps already gone.
+    const glm::vec3 piles[kLitterPilesPerBox] = {{2.2f, 0.0f, -0.4f}, {1.9f, 0.0f, 0.55f}, {2.2f, 0.0f, 1.5f}};
     for (int i = 0; i < kLitterPilesPerBox; ++i) {
-        engine::Object* pile =
-            Child(o, "LitterPile_" + std::to_string(i), {1.6f + 0.3f * static_cast<float>(i), 0.0f, 1.8f});
+        engine::Object* pile = Child(o, "LitterPile_" + std::to_string(i), piles[i]);
         pile->SetLayer(kLitterLayer);
         AddRenderer(pile, "litter_pile", "litter_pile");
-        AddBoxCollider(pile, {0.3f, 0.2f, 0.3f}, {0.0f, 0.1f, 0.0f});
+        AddBoxCollider(pile, {0.55f, 0.35f, 0.55f}, {0.0f, 0.175f, 0.0f});
         box->litterPiles.emplace_back(pile->AddComponent<LitterPile>());
     }
     box->clipboard = Child(o, "Clipboard", {2.6f, 1.0f, -2.4f});
@@ -395,8 +398,21 @@ void RegisterParkPrefabs() {
     for (const ItemData& item : BuildItemTable()) RegisterDeco(item, charge);
 }
 
+// The colours of what a box holds, so that water, food, litter and dirt
+// look different wherever they are drawn without art.
+void ColourBoxMaterials() {
+    const std::pair<const char*, glm::vec4> colours[] = {
+        {"deco/bowl_water_std", {0.45f, 0.75f, 1.0f, 1.0f}},  {"deco/bowl_water_stone", {0.45f, 0.75f, 1.0f, 1.0f}},
+        {"deco/bowl_food_std", {1.0f, 0.7f, 0.35f, 1.0f}},    {"deco/bowl_food_wood", {1.0f, 0.7f, 0.35f, 1.0f}},
+        {"litter_tray", {0.95f, 0.9f, 0.6f, 1.0f}},           {"trash_bucket", {0.7f, 0.7f, 0.75f, 1.0f}},
+        {"litter_pile", {0.8f, 0.6f, 0.35f, 1.0f}},           {"dirt", {0.55f, 0.4f, 0.25f, 1.0f}},
+    };
+    for (const auto& [material, colour] : colours) engine::LoadMaterial(material)->color = colour;
+}
+
 void BuildParkHouses(ParkManager& _park) {
     NameParkLayers();
+    ColourBoxMaterials();
     RegisterParkPrefabs();
     const engine::AnimatorControllerRef charge = BuildChargeController();
     engine::Object* root = engine::CreateObject("Houses");

@@ -196,11 +196,12 @@ HUD* BuildHud(engine::Object& _gameObject) {
     hud->styleLevel = Text(76.0f, 76.0f, {10, 0, 10, 0}, "editor_bold", 40, TextAnchor::MiddleCenter);
     hud->styleLevel.normal.background = "hud/xp_star";
     hud->styleMoney = Text(220.0f, 40.0f, {140, 0, 48, 0}, "editor_counter", 34, TextAnchor::MiddleLeft);
-    hud->styleBtnVideo = ButtonStyle(kHudVideoButton, 140.0f, 56.0f, {20, 0, 6, 0});
+    hud->styleBtnVideo = ButtonStyle(kHudVideoButton, 140.0f, 50.0f, {20, 0, 6, 0});
 
     hud->styleTimeBG = FixedStyle("hud/clock_bg", 280.0f, 110.0f);
     hud->styleDay = Text(220.0f, 36.0f, {0, 0, 70, 0}, "editor_bold", 30, TextAnchor::MiddleCenter);
-    hud->styleBtnFinishDay = ButtonStyle(kHudFinishDayButton, 230.0f, 46.0f, {0, 0, 64, 0});
+    // Short of the sun's path at the day's end, which reaches the clock's right edge.
+    hud->styleBtnFinishDay = ButtonStyle(kHudFinishDayButton, 130.0f, 40.0f, {0, 0, 66, 0});
     hud->texSun = engine::LoadTexture("hud/sun", 48, 48);
     hud->sunMoveCenter = {140.0f, 70.0f};
     hud->sunMoveScaling = {110.0f, 50.0f};
@@ -217,8 +218,9 @@ HUD* BuildHud(engine::Object& _gameObject) {
     hud->styleBtnHelperCare = ButtonStyle(kHudHelperCareButton, 90.0f, 90.0f, {0, 140, 0, 22});
     hud->styleBtnHelperClean = ButtonStyle(kHudHelperCleanButton, 90.0f, 90.0f, {0, 140, 0, 100});
     hud->styleBtnTutor = ButtonStyle("hud/btn_tutor", 90.0f, 90.0f, {12, 0, 0, 12});
-    hud->styleBtnTruck = ButtonStyle("hud/btn_truck", 130.0f, 90.0f, {12, 0, 130, 0});
-    hud->styleBtnZoo = ButtonStyle("hud/btn_zoo", 130.0f, 90.0f, {12, 0, 232, 0});
+    // A column below the video button.
+    hud->styleBtnTruck = ButtonStyle("hud/btn_truck", 130.0f, 80.0f, {12, 0, 172, 0});
+    hud->styleBtnZoo = ButtonStyle("hud/btn_zoo", 100.0f, 100.0f, {12, 0, 262, 0});
     hud->styleBtnPlay = ButtonStyle(kHudPlayButton, 280.0f, 120.0f);
     hud->styleFinger = FixedStyle("hud/finger", 80.0f, 80.0f);
     hud->styleSpecialOffer = Text(200.0f, 40.0f, {}, "editor_bold", 28, TextAnchor::MiddleCenter);

@@ -15,6 +15,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/standalone_input_module.h"
@@ -137,6 +138,8 @@ void ClickGoesTo(engine::ui::Button* _button, Store::IngameStoreUI* _ui) {
 Store::IngameStoreSelection* BuildSelection(engine::Object* _panel) {
     engine::Object* area = MakeElement("Selection", _panel, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     Stretch(area, {0.0f, 0.42f}, {1.0f, 0.88f}, {60.0f, 0.0f}, {-60.0f, 0.0f});
+    // The screenshot is a square as wide as the panel: it shows through the panel's area only.
+    area->AddComponent<engine::ui::RectMask2D>();
     auto* selection = area->AddComponent<Store::IngameStoreSelection>();
     selection->screenshot = MakeImage("Screenshot", area, {0.0f, 0.5f}, {0.0f, 0.0f}, {300.0f, 300.0f}, "")
                                 ->GetComponent<engine::ui::Image>();

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/input/tap_recognizer.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/standalone_input_module.h"
@@ -29,6 +30,9 @@ constexpr IntroSlide kIntroSlides[] = {
     {"IntroAnimals", "intro/animals", 3.5f},
 };
 constexpr float kIntroMusicSeconds = 12.0f;
+// The slides are 4:3 pictures facing an orthographic camera that sees one unit high.
+const glm::vec3 kSlideScale{4.0f / 3.0f, 1.0f, 1.0f};
+const glm::vec3 kSlidePosition{0.0f, 0.0f, 1.0f};
 
 } // namespace
 
@@ -60,8 +64,18 @@ void BuildIntroScene() {
     events->AddComponent<engine::ui::EventSystem>();
     events->AddComponent<engine::ui::StandaloneInputModule>();
 
+    engine::Object* eye = engine::CreateObject("IntroCamera");
+    eye->SetTag("MainCamera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 0.5f;
+    camera->nearClip = 0.1f;
+    camera->farClip = 10.0f;
+
     for (const IntroSlide& slide : kIntroSlides) {
         engine::Object* scene = engine::CreateObject(slide.name);
+        scene->GetTransform().localPosition = kSlidePosition;
+        scene->GetTransform().localScale = kSlideScale;
         scene->AddComponent<engine::SpriteRenderer>()->sprite = slide.sprite;
         scene->AddComponent<engine::Animation>()->clip = engine::MakeClip(slide.sprite, slide.seconds);
         scene->SetActive(false);

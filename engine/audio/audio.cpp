@@ -78,6 +78,10 @@ bool AudioSource::CanPlay(const char* what) const {
     return false;
 }
 
+AudioSource::AudioSource() { all_.Add(this); }
+
+AudioSource::~AudioSource() { all_.Remove(this); }
+
 void AudioSource::Awake() {
     if (playOnAwake && clip) Play();
 }
@@ -153,7 +157,9 @@ void AudioSource::AppendVoices(std::vector<AudioVoice>& voices) const {
 
 std::vector<AudioVoice> SoundingVoices() {
     std::vector<AudioVoice> voices;
-    for (const AudioSource* source : FindObjectsOfType<AudioSource>()) source->AppendVoices(voices);
+    for (const AudioSource* source : AudioSource::all_.InCreationOrder()) {
+        if (!source->GetObject().IsDestroyed()) source->AppendVoices(voices);
+    }
     return voices;
 }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/instance_list.h"
 
 namespace engine {
 
@@ -108,6 +109,9 @@ public:
     float minDistance = 1.0f;
     float maxDistance = 500.0f;
 
+    AudioSource();
+    ~AudioSource() override;
+
     void Awake() override;
     void Update() override;
     void OnDisable() override;
@@ -135,6 +139,9 @@ private:
     };
 
     [[nodiscard]] bool CanPlay(const char* what) const;
+
+    friend std::vector<AudioVoice> SoundingVoices();
+    static inline InstanceList<AudioSource> all_;   // what a host asks every frame, never searched for
 
     bool playing_ = false;
     bool paused_ = false;

@@ -25,6 +25,7 @@
 #include "engine/host/desktop_audio.h"
 #include "engine/host/mouse_fingers.h"
 #include "engine/host/world_sketch.h"
+#include "engine/image/pictures.h"
 #include "engine/image/texture.h"
 #include "engine/render/camera.h"
 #include "engine/storage/files.h"
@@ -100,6 +101,12 @@ SDL_Rect ClipPixels(const Rect& r) {
     const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
     const int x1 = static_cast<int>(std::ceil(r.XMax())), y1 = static_cast<int>(std::ceil(r.YMax()));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// A world shape's label: its object's name without the folder ("deco/bowl_water_std" is "bowl_water_std").
+std::string LabelOf(std::string_view name) {
+    const size_t slash = name.rfind('/');
+    return std::string(slash == std::string_view::npos || slash + 1 == name.size() ? name : name.substr(slash + 1));
 }
 
 bool ContainsNoCase(std::string_view text, std::string_view part) {
@@ -189,7 +196,7 @@ struct DesktopHost::Window {
         int lastUsed = 0;
     };
     struct CachedPicture {
-        TextureRef source;
+        std::shared_ptr<const Image> source;
         SDL_Texture* texture = nullptr;
         int lastUsed = 0;
     };
@@ -244,7 +251,8 @@ struct DesktopHost::Window {
     void DrawCommand(const gui::DrawCommand& c);
     void DrawPanel(const std::string& name, const Rect& rect, const Color& tint, bool showName);
     void DrawText(const gui::DrawCommand& c);
-    void DrawLabel(const std::string& text, glm::vec2 centre, std::vector<SDL_FRect>& placed);
+    void DrawLabel(const std::string& text, const std::vector<glm::vec2>& centres, std::vector<SDL_FRect>& placed);
+    bool DrawSprite(const SketchShape& shape);
     void FillPolygon(const std::vector<glm::vec2>& points, const Color& color);
     void SetColor(const Color& c) const;
     void SetClip(const Rect& clip) const;
@@ -511,40 +519,69 @@ void DesktopHost::Window::DrawWorld() {
     SDL_SetRenderDrawColor(renderer, kGridColor.r, kGridColor.g, kGridColor.b, kGridColor.a);
     for (const SketchLine& line : sketch.grid) SDL_RenderDrawLineF(renderer, line.from.x, line.from.y, line.to.x, line.to.y);
 
-    for (const SketchShape& shape : sketch.shapes) {
+    std::vector<bool> pictured(sketch.shapes.size(), false);
+    for (size_t i = 0; i < sketch.shapes.size(); ++i) {
+        const SketchShape& shape = sketch.shapes[i];
+        if (shape.kind == SketchShape::Kind::Sprite && DrawSprite(shape)) {
+            pictured[i] = true;
+            continue;
+        }
         FillPolygon(shape.outline, shape.color.WithAlpha(shape.color.a * kShapeFillAlpha));
         SetColor(Darker(shape.color, 0.55f).WithAlpha(shape.color.a * kEdgeAlpha));
         for (const SketchLine& edge : shape.edges) SDL_RenderDrawLineF(renderer, edge.from.x, edge.from.y, edge.to.x, edge.to.y);
         SetColor(Darker(shape.color, 0.75f));
-        for (size_t i = 0; i < shape.outline.size(); ++i) {
-            const glm::vec2& a = shape.outline[i];
-            const glm::vec2& b = shape.outline[(i + 1) % shape.outline.size()];
+        for (size_t k = 0; k < shape.outline.size(); ++k) {
+            const glm::vec2& a = shape.outline[k];
+            const glm::vec2& b = shape.outline[(k + 1) % shape.outline.size()];
             SDL_RenderDrawLineF(renderer, a.x, a.y, b.x, b.y);
         }
     }
-    // Labels on top, the nearest shapes' first; one that would cover another is left out.
+    // Labels on top, the nearest shapes' first, each where it covers no other
+    // (a small shape's below or above it, a large one's on it first); one
+    // that finds no such place is left out.
     std::vector<SDL_FRect> placed;
-    for (auto shape = sketch.shapes.rbegin(); shape != sketch.shapes.rend(); ++shape) {
-        glm::vec2 at = shape->labelAt;
-        // A marker is small: its name goes below it, not over it.
-        if (shape->kind == SketchShape::Kind::Marker) {
-            float bottom = at.y;
-            for (const glm::vec2& p : shape->outline) bottom = std::max(bottom, p.y);
-            at.y = bottom + static_cast<float>(kLabelSize);
+    for (size_t i = sketch.shapes.size(); i-- > 0;) {
+        const SketchShape& shape = sketch.shapes[i];
+        if (pictured[i]) continue;   // a sprite shows its picture, not its name
+        float top = shape.labelAt.y, bottom = shape.labelAt.y;
+        for (const glm::vec2& p : shape.outline) {
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
         }
-        DrawLabel(shape->label, at, placed);
+        const glm::vec2 below{shape.labelAt.x, bottom + static_cast<float>(kLabelSize)};
+        const glm::vec2 above{shape.labelAt.x, top - static_cast<float>(kLabelSize)};
+        std::vector<glm::vec2> places{below, above};
+        if (shape.kind != SketchShape::Kind::Marker) places.insert(places.begin(), shape.labelAt);
+        DrawLabel(LabelOf(shape.label), places, placed);
     }
 }
 
-void DesktopHost::Window::DrawLabel(const std::string& text, glm::vec2 centre, std::vector<SDL_FRect>& placed) {
+// A sprite's picture on its quad, tinted; false when the picture has no pixels.
+bool DesktopHost::Window::DrawSprite(const SketchShape& shape) {
+    SDL_Texture* picture = Picture(shape.picture);
+    if (picture == nullptr || shape.outline.size() != 4) return false;
+    const SDL_Color c = ToSdl(shape.color);
+    constexpr SDL_FPoint kCorners[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+    SDL_Vertex vertices[4];
+    for (size_t i = 0; i < 4; ++i) vertices[i] = {{shape.outline[i].x, shape.outline[i].y}, c, kCorners[i]};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, picture, vertices, 4, indices, 6);
+    return true;
+}
+
+void DesktopHost::Window::DrawLabel(const std::string& text, const std::vector<glm::vec2>& centres,
+                                    std::vector<SDL_FRect>& placed) {
     const CachedText* label = Text(text, Regular, kLabelSize, 0, 0);
     if (label == nullptr) return;
-    SDL_FRect at{std::round(centre.x - static_cast<float>(label->width) * 0.5f),
-                 std::round(centre.y - static_cast<float>(label->height) * 0.5f), static_cast<float>(label->width),
-                 static_cast<float>(label->height)};
-    for (const SDL_FRect& other : placed) {
-        if (SDL_HasIntersectionF(&at, &other)) return;
-    }
+    const auto free = [&placed](const SDL_FRect& r) {
+        return std::none_of(placed.begin(), placed.end(), [&r](const SDL_FRect& other) { return SDL_HasIntersectionF(&r, &other); });
+    };
+    const auto w = static_cast<float>(label->width), h = static_cast<float>(label->height);
+    const auto spot = std::find_if(centres.begin(), centres.end(), [&](glm::vec2 c) {
+        return free({std::round(c.x - w * 0.5f), std::round(c.y - h * 0.5f), w, h});
+    });
+    if (spot == centres.end()) return;
+    const SDL_FRect at{std::round(spot->x - w * 0.5f), std::round(spot->y - h * 0.5f), w, h};
     placed.push_back(at);
     // A dark shadow keeps white letters readable on any colour.
     SDL_SetTextureColorMod(label->texture, 0, 0, 0);
@@ -686,11 +723,18 @@ const DesktopHost::Window::CachedText* DesktopHost::Window::Text(const std::stri
     return &(texts[key] = cached);
 }
 
-// The engine's picture of that name as a texture; null when the name has no pixels.
+// The picture of that name as a texture: the pixels a texture of the name
+// holds (a downloaded banner), else the product's picture (engine/image/pictures.h);
+// null when the name has neither.
 SDL_Texture* DesktopHost::Window::Picture(const std::string& name) {
-    const TextureRef source = FindTexture(name);
+    std::shared_ptr<const Image> image;
+    if (const TextureRef loaded = FindTexture(name); loaded && loaded->image && loaded->image->IsValid()) {
+        image = loaded->image;
+    } else {
+        image = Pictures::Find(name);
+    }
     auto it = pictures.find(name);
-    if (it != pictures.end() && it->second.source == source) {
+    if (it != pictures.end() && it->second.source == image) {
         it->second.lastUsed = frame;
         return it->second.texture;
     }
@@ -698,14 +742,14 @@ SDL_Texture* DesktopHost::Window::Picture(const std::string& name) {
         SDL_DestroyTexture(it->second.texture);
         pictures.erase(it);
     }
-    if (!source || !source->image || !source->image->IsValid()) return nullptr;
-    const Image& image = *source->image;
+    if (!image || !image->IsValid()) return nullptr;
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image->width, image->height);
     if (texture == nullptr) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+    SDL_UpdateTexture(texture, nullptr, image->pixels.data(), image->width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    pictures[name] = {source, texture, frame};
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    pictures[name] = {std::move(image), texture, frame};
     return texture;
 }
 

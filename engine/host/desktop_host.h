@@ -1,11 +1,14 @@
 // engine/host/desktop_host.h - drives the frame loop in a window, played with a mouse.
 //
 // The window shows what the engine holds, and nothing else: the world through
-// the main camera as flat shapes (engine/host/world_sketch.h), then the last
-// GUI pass's display list (retained UI first, then the immediate-mode GUI by
-// depth) with textures by name (a picture where one is loaded, a coloured
-// panel with its name where none is), texts in the DejaVu fonts at the
-// recorded sizes, colours and clipping.
+// the main camera as flat shapes (engine/host/world_sketch.h), a sprite as
+// its picture, then the last GUI pass's display list (retained UI first,
+// then the immediate-mode GUI by depth) with textures by name, texts in the
+// DejaVu fonts at the recorded sizes, colours and clipping. A texture name
+// is drawn as its picture, with its transparency: the pixels a texture of
+// that name holds (a downloaded banner), else the product's picture
+// (engine/image/pictures.h, in the picture language); a name with neither is
+// a coloured panel with its name in a corner.
 //
 // The engine's screen is the window: a resize sets engine::Screen to the
 // new size at the next frame's start, and that frame lays out and draws at

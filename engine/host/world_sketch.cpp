@@ -21,6 +21,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/projector.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -29,12 +30,13 @@ namespace {
 
 constexpr float kGridSpacing = 5.0f;       // world units between ground lines
 constexpr int kGridHalfLines = 12;         // lines on each side of the grid's centre
-constexpr float kMarkerHalfSize = 0.25f;   // world half size of a renderer without a collider
+constexpr float kMarkerHalfSize = 0.25f;   // world radius of a renderer without a collider, at scale 1
 constexpr int kSphereSegments = 24;
+constexpr float kFlatRatio = 0.2f;         // a box this much thinner than its next side is a mat
 
 // The camera's world-to-screen mapping, set up once per sketch: the same
 // numbers as Camera::WorldToScreenPoint without its per-point set-up.
-struct Projector {
+struct View {
     const Camera& camera;
     glm::vec3 eye;
     glm::vec3 forward;
@@ -43,7 +45,7 @@ struct Projector {
     glm::vec2 halfPerDepth;            // view half extent per unit of depth (perspective)
     glm::vec2 halfFlat;                // view half extent (orthographic)
 
-    explicit Projector(const Camera& _camera)
+    explicit View(const Camera& _camera)
         : camera(_camera),
           eye(_camera.GetTransform().Position()),
           forward(glm::normalize(_camera.GetTransform().Forward())),
@@ -96,9 +98,15 @@ private:
     std::unordered_map<const Transform*, glm::mat4> known_;
 };
 
-Color Times(Color c, const glm::vec4& m) { return {c.r * m.r, c.g * m.g, c.b * m.b, c.a * m.a}; }
+// A shape's colour: its material's where the material has one of its own
+// (what the thing looks like), else its kind's; faded by the material's alpha.
+Color ShapeColor(std::string_view label, const glm::vec4& material) {
+    if (material.r < 1.0f || material.g < 1.0f || material.b < 1.0f) return {material.r, material.g, material.b, material.a};
+    return KindColor(label).WithAlpha(material.a);
+}
 
-// The colour a visible renderer of the object gives its shape (white without one).
+// The colour a visible renderer of the object gives its shape; without one,
+// its projector's material (a patch fading as it is washed); else white.
 glm::vec4 RendererTint(const Object& object, bool& hasRenderer) {
     hasRenderer = false;
     for (const Renderer* r : object.GetComponents<Renderer>()) {
@@ -107,6 +115,9 @@ glm::vec4 RendererTint(const Object& object, bool& hasRenderer) {
         glm::vec4 tint = r->sharedMaterial ? r->sharedMaterial->color : glm::vec4(1.0f);
         if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(r)) tint *= sprite->color;
         return tint;
+    }
+    for (const engine::Projector* p : object.GetComponents<engine::Projector>()) {
+        if (p->IsActiveAndEnabled() && p->material) return p->material->color;
     }
     return glm::vec4(1.0f);
 }
@@ -144,12 +155,13 @@ bool OnScreen(const std::vector<glm::vec2>& outline) {
            lo.y <= static_cast<float>(Screen::Height());
 }
 
-bool SketchBox(const Projector& view, WorldMatrices& matrices, const BoxCollider& box, SketchShape& shape) {
+bool SketchBox(const View& view, WorldMatrices& matrices, const BoxCollider& box, SketchShape& shape) {
     const glm::mat4& toWorld = matrices.Of(box.GetTransform());
     const glm::vec3 half = glm::abs(box.size) * 0.5f;
     const glm::vec3 reach = glm::abs(glm::vec3(toWorld[0])) * half.x + glm::abs(glm::vec3(toWorld[1])) * half.y +
                             glm::abs(glm::vec3(toWorld[2])) * half.z;
-    if (!view.MayShow(glm::vec3(toWorld * glm::vec4(box.center, 1.0f)), glm::length(reach))) return false;
+    const glm::vec3 centre = glm::vec3(toWorld * glm::vec4(box.center, 1.0f));
+    if (!view.MayShow(centre, glm::length(reach))) return false;
     std::array<glm::vec2, 8> corners{};
     for (int i = 0; i < 8; ++i) {
         const glm::vec3 local = box.center + glm::vec3((i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
@@ -159,6 +171,26 @@ bool SketchBox(const Projector& view, WorldMatrices& matrices, const BoxCollider
         if (!view.InFront(world)) return false;
         corners[static_cast<size_t>(i)] = view.Point(world);
     }
+    shape.labelAt = view.Point(centre);
+    shape.distance = view.Depth(centre);
+
+    // A mat: the face across its thin axis, without the edges of a block.
+    const glm::vec3 extent{glm::length(glm::vec3(toWorld[0])) * half.x, glm::length(glm::vec3(toWorld[1])) * half.y,
+                           glm::length(glm::vec3(toWorld[2])) * half.z};
+    const int thin = extent.x <= extent.y && extent.x <= extent.z ? 0 : extent.y <= extent.z ? 1 : 2;
+    const float next = std::min(extent[(thin + 1) % 3], extent[(thin + 2) % 3]);
+    if (extent[thin] < kFlatRatio * next) {
+        const int a = (thin + 1) % 3, b = (thin + 2) % 3;
+        for (const glm::vec2 sign : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+            glm::vec3 local = box.center;
+            local[a] += sign.x * half[a];
+            local[b] += sign.y * half[b];
+            shape.outline.push_back(view.Point(glm::vec3(toWorld * glm::vec4(local, 1.0f))));
+        }
+        shape.kind = SketchShape::Kind::Flat;
+        shape.outline = ConvexHull(shape.outline);
+        return true;
+    }
     shape.kind = SketchShape::Kind::Box;
     shape.outline = ConvexHull({corners.begin(), corners.end()});
     for (int i = 0; i < 8; ++i) {
@@ -166,14 +198,11 @@ bool SketchBox(const Projector& view, WorldMatrices& matrices, const BoxCollider
             if ((i & axis) == 0) shape.edges.push_back({corners[static_cast<size_t>(i)], corners[static_cast<size_t>(i | axis)]});
         }
     }
-    const glm::vec3 centre = glm::vec3(toWorld * glm::vec4(box.center, 1.0f));
-    shape.labelAt = view.Point(centre);
-    shape.distance = view.Depth(centre);
     return true;
 }
 
 // A disc of `radius` world units facing the camera.
-bool SketchDisc(const Projector& view, const glm::vec3& centre, float radius, SketchShape& shape) {
+bool SketchDisc(const View& view, const glm::vec3& centre, float radius, SketchShape& shape) {
     if (!view.MayShow(centre, radius) || !view.InFront(centre - view.forward * radius)) return false;
     const glm::vec2 c = view.Point(centre);
     const glm::vec3 right = view.camera.GetTransform().Right();
@@ -187,20 +216,33 @@ bool SketchDisc(const Projector& view, const glm::vec3& centre, float radius, Sk
     return true;
 }
 
-bool SketchMarker(const Projector& view, const glm::vec3& centre, SketchShape& shape) {
-    if (!view.MayShow(centre, kMarkerHalfSize * 1.5f) || !view.InFront(centre)) return false;
-    const glm::vec2 c = view.Point(centre);
-    const glm::vec3 right = view.camera.GetTransform().Right();
-    const float r = std::max(3.0f, glm::length(view.Point(centre + right * kMarkerHalfSize) - c));
+// A renderer without a collider: a disc of the object's largest scale.
+bool SketchMarker(const View& view, const glm::mat4& toWorld, SketchShape& shape) {
+    const glm::vec3 centre{toWorld[3]};
+    const float scale = std::max({glm::length(glm::vec3(toWorld[0])), glm::length(glm::vec3(toWorld[1])),
+                                  glm::length(glm::vec3(toWorld[2]))});
+    if (!SketchDisc(view, centre, kMarkerHalfSize * scale, shape)) return false;
     shape.kind = SketchShape::Kind::Marker;
-    shape.outline = {c + glm::vec2(-r, -r), c + glm::vec2(r, -r), c + glm::vec2(r, r), c + glm::vec2(-r, r)};
-    shape.labelAt = c;
+    return true;
+}
+
+// A sprite: its picture on the unit quad of its object's x and y, +y up.
+bool SketchSprite(const View& view, const glm::mat4& toWorld, SketchShape& shape) {
+    const glm::vec3 centre{toWorld[3]};
+    if (!view.MayShow(centre, glm::length(glm::vec3(toWorld[0]) + glm::vec3(toWorld[1])))) return false;
+    for (const glm::vec2 corner : {glm::vec2(-0.5f, 0.5f), glm::vec2(0.5f, 0.5f), glm::vec2(0.5f, -0.5f), glm::vec2(-0.5f, -0.5f)}) {
+        const glm::vec3 world = glm::vec3(toWorld * glm::vec4(corner, 0.0f, 1.0f));
+        if (!view.InFront(world)) return false;
+        shape.outline.push_back(view.Point(world));
+    }
+    shape.kind = SketchShape::Kind::Sprite;
+    shape.labelAt = view.Point(centre);
     shape.distance = view.Depth(centre);
     return true;
 }
 
 // The part of a ground segment in front of the near plane, projected; false when none is.
-bool ClipToView(const Projector& view, glm::vec3 a, glm::vec3 b, SketchLine& line) {
+bool ClipToView(const View& view, glm::vec3 a, glm::vec3 b, SketchLine& line) {
     const float near = view.camera.nearClip + 1.0e-3f;
     const float da = view.Depth(a) - near, db = view.Depth(b) - near;
     if (da < 0.0f && db < 0.0f) return false;
@@ -211,7 +253,8 @@ bool ClipToView(const Projector& view, glm::vec3 a, glm::vec3 b, SketchLine& lin
 }
 
 // Centred where the camera's view meets the ground, or below the camera when it looks up.
-void SketchGrid(const Projector& view, std::vector<SketchLine>& grid) {
+void SketchGrid(const View& view, std::vector<SketchLine>& grid) {
+    if (view.camera.orthographic && std::abs(view.forward.y) < 1.0e-3f) return;
     glm::vec3 centre{view.eye.x, 0.0f, view.eye.z};
     if (view.forward.y < -1.0e-3f) centre = view.eye + view.forward * (-view.eye.y / view.forward.y);
     centre = glm::round(centre / kGridSpacing) * kGridSpacing;
@@ -229,7 +272,7 @@ void SketchGrid(const Projector& view, std::vector<SketchLine>& grid) {
 } // namespace
 
 WorldSketch SketchWorld(const Camera& camera) {
-    const Projector view(camera);
+    const View view(camera);
     WorldSketch sketch;
     SketchGrid(view, sketch.grid);
 
@@ -250,7 +293,7 @@ WorldSketch SketchWorld(const Camera& camera) {
         bool hasRenderer = false;
         const glm::vec4 tint = RendererTint(collider->GetObject(), hasRenderer);
         shape.label = collider->Name();
-        shape.color = Times(KindColor(shape.label), tint);
+        shape.color = ShapeColor(shape.label, tint);
         sketch.shapes.push_back(std::move(shape));
     }
 
@@ -258,11 +301,20 @@ WorldSketch SketchWorld(const Camera& camera) {
         const Object& object = renderer->GetObject();
         if (!renderer->IsVisible() || !withShape.insert(&object).second) continue;
         SketchShape shape;
-        const glm::vec3 position{matrices.Of(object.GetTransform())[3]};
-        if (!SketchMarker(view, position, shape) || !OnScreen(shape.outline)) continue;
+        const glm::mat4& toWorld = matrices.Of(object.GetTransform());
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer);
+        const bool pictured = sprite != nullptr && !sprite->sprite.empty();
+        const bool drawn = pictured ? SketchSprite(view, toWorld, shape) : SketchMarker(view, toWorld, shape);
+        if (!drawn || !OnScreen(shape.outline)) continue;
         bool hasRenderer = false;
         shape.label = object.Name();
-        shape.color = Times(KindColor(shape.label), RendererTint(object, hasRenderer));
+        const glm::vec4 tint = RendererTint(object, hasRenderer);
+        if (shape.kind == SketchShape::Kind::Sprite) {
+            shape.picture = sprite->sprite;
+            shape.color = {tint.r, tint.g, tint.b, tint.a};
+        } else {
+            shape.color = ShapeColor(shape.label, tint);
+        }
         sketch.shapes.push_back(std::move(shape));
     }
 

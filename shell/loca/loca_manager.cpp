@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/image/pictures.h"
 #include "shell/fonts/font_manager.h"
 #include "shell/loca/system_locale_wrapper.h"
 
@@ -88,6 +89,8 @@ void LocaManager::SetLocale(const std::string& _locale) {
         const std::string resource = std::string(baseFileName) + activeLocale.get();
         if (const std::optional<std::string> bytes = engine::Resources::LoadText(resource)) {
             if (TryLoad(resource, *bytes)) {
+                // The pictures with words follow the texts' language.
+                engine::Pictures::SetLanguage(activeLocale.get());
                 engine::Log::Info("SetLocale: " + activeLocale.get() + " (requested locale was: " + requested + ")");
                 return;
             }

@@ -7,8 +7,10 @@
 // At start-up the localisation manager asks the device for its locale, loads
 // the language table for it or for the nearest fallback (de-de -> de -> en),
 // and hands the table's characters and the language's font-set id (its FONT
-// text) to the font manager. Scene 0 holds the component; all state is
-// class-wide, so the table stays loaded in every later scene.
+// text) to the font manager. The pictures that carry words follow the loaded
+// table's locale (engine::Pictures::SetLanguage). Scene 0 holds the
+// component; all state is class-wide, so the table stays loaded in every
+// later scene.
 //
 //   LocaManager::InitForEditor();                        // scene 0's quality setter, first step
 //   std::string play = LocaManager::GetString("PLAY");   // Default.PLAY

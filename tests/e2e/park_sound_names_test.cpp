@@ -34,11 +34,6 @@ protected:
         runs.screenHeight = 1080;
     }
 
-    // A tap on a control of a retained-UI screen.
-    void TapUi(const engine::Object& _control) {
-        input.Tap(1, _control.GetComponent<engine::ui::RectTransform>()->WorldRect().Center());
-        host.RunFrames(4);
-    }
 
     // The player's walk, from the first start to the achievements.
     void Walk() {

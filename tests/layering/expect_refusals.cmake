@@ -18,7 +18,8 @@ set(refused
   "tests/hud/store/ingame_store_test.cpp includes tests/framework/tasks/scripted_task.h"
   "tests/e2e/park_test.cpp includes SDL2/SDL.h"
   "tests/consumer/consumer.cpp includes shell/loca/loca_manager.h"
-  "tests/benchmarks/timing_test.cpp: tests/benchmarks/ has no rule")
+  "tests/benchmarks/timing_test.cpp: tests/benchmarks/ has no rule"
+  "tools/paint/paint.cpp includes game/core/game.h")
 set(allowed
   "shell/loca/text.h"
   "engine/core/clock.h includes engine/"
@@ -41,6 +42,10 @@ set(allowed
   "tests/e2e/park_test.cpp includes tests/game/"
   "tests/consumer/consumer.cpp includes engine/"
   "tests/desktop/"
+  "tools/paint/paint.cpp includes SDL_ttf.h"
+  "tools/paint/paint.cpp includes engine/"
+  "tools/paint/paint.cpp includes shell/"
+  "tools/paint/paint.cpp includes tools/"
   "tests/layering/")
 
 execute_process(COMMAND "${CMAKE_COMMAND}" -DROOT=${TREE} -P "${CHECK}"

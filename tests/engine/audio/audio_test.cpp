@@ -194,6 +194,31 @@ TEST_F(AudioTest, SoundingVoicesFollowTheSources) {
     EXPECT_TRUE(engine::SoundingVoices().empty());
 }
 
+// A window's host asks every frame: the sources are known without a search
+// of the world, in creation order, and one destroyed is heard no more.
+TEST_F(AudioTest, SoundingVoicesNeedNoSearchAndLeaveDestroyedSources) {
+    engine::AudioSource* first = Source("first");
+    first->clip = engine::LoadAudioClip("theme", 1.0f);
+    first->Play();
+    engine::AudioSource* second = Source("second");
+    second->clip = engine::LoadAudioClip("pop", 1.0f);
+    second->Play();
+
+    const uint64_t searches = engine::WorldSearchCount();
+    std::vector<engine::AudioVoice> voices = engine::SoundingVoices();
+    EXPECT_EQ(engine::WorldSearchCount(), searches);
+    ASSERT_EQ(voices.size(), 2u);
+    EXPECT_EQ(voices[0].clip->name, "theme");
+    EXPECT_EQ(voices[1].clip->name, "pop");
+
+    engine::Destroy(&first->GetObject());
+    voices = engine::SoundingVoices();   // marked: gone before the frame ends
+    ASSERT_EQ(voices.size(), 1u);
+    EXPECT_EQ(voices[0].clip->name, "pop");
+    engine::StepFrame(0.1f);
+    ASSERT_EQ(engine::SoundingVoices().size(), 1u);
+}
+
 TEST_F(AudioTest, PausedSourcesAndAPausedListenerSoundNothingAndKeepTheirPlace) {
     engine::AudioSource* held = Source("held");
     held->clip = engine::LoadAudioClip("hum", 5.0f);

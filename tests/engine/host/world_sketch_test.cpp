@@ -16,7 +16,10 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/projector.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace {
 
@@ -55,7 +58,7 @@ bool Inside(const std::vector<glm::vec2>& convex, glm::vec2 p) {
     return !(positive && negative);
 }
 
-TEST(WorldSketchTest, BoxProjectsThroughTheCameraInItsKindsColour) {
+TEST(WorldSketchTest, BoxProjectsThroughTheCameraInItsMaterialsColour) {
     engine::Camera* camera = MakeCamera();
     engine::BoxCollider* box = MakeBox("Crate_1", {0, 0, 0});
     auto* look = box->GetObject().AddComponent<engine::Renderer>();
@@ -70,8 +73,7 @@ TEST(WorldSketchTest, BoxProjectsThroughTheCameraInItsKindsColour) {
     EXPECT_NEAR(shape.labelAt.x, 512.0f, 0.01f);
     EXPECT_NEAR(shape.labelAt.y, 384.0f, 0.01f);
     EXPECT_FLOAT_EQ(shape.distance, 10.0f);
-    const engine::Color kind = engine::KindColor("Crate");
-    EXPECT_EQ(shape.color, (engine::Color{kind.r, kind.g * 0.5f, kind.b * 0.5f, 1.0f}));
+    EXPECT_EQ(shape.color, (engine::Color{1.0f, 0.5f, 0.5f, 1.0f}));
 
     // The outline is the near face, which the camera sees larger than the far one.
     const glm::vec2 nearCorner = Seen(*camera, {1, 1, -1});
@@ -134,6 +136,83 @@ TEST(WorldSketchTest, SphereIsADiscOfItsWorldRadius) {
     for (const glm::vec2& p : sketch.shapes[0].outline) EXPECT_NEAR(glm::length(p - glm::vec2(512, 384)), radius, 0.01f);
 }
 
+TEST(WorldSketchTest, ColourIsTheMaterialsOrTheKindsFadedByTheMaterial) {
+    struct Case {
+        const char* name;
+        glm::vec4 material;        // of a renderer; a projector's where `projector`
+        bool projector;
+        engine::Color expected;
+    };
+    const engine::Color kind = engine::KindColor("Crate");
+    const Case cases[] = {
+        {"no colour of its own: its kind's", {1, 1, 1, 1}, false, kind},
+        {"its own colour", {0.2f, 0.4f, 0.6f, 1}, false, {0.2f, 0.4f, 0.6f, 1}},
+        {"a projector's, faded", {0.5f, 0.4f, 0.2f, 0.6f}, true, {0.5f, 0.4f, 0.2f, 0.6f}},
+        {"a white one faded: the kind's, faded", {1, 1, 1, 0.5f}, true, kind.WithAlpha(0.5f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::ResetWorld();
+        engine::Camera* camera = MakeCamera();
+        engine::BoxCollider* box = MakeBox("Crate", {0, 0, 0});
+        if (c.projector) {
+            auto* projector = box->GetObject().AddComponent<engine::Projector>();
+            projector->material = engine::LoadMaterial("patch");
+            projector->material->color = c.material;
+        } else {
+            box->GetObject().AddComponent<engine::Renderer>()->GetMaterial()->color = c.material;
+        }
+        const engine::WorldSketch sketch = engine::SketchWorld(*camera);
+        ASSERT_EQ(sketch.shapes.size(), 1u);
+        EXPECT_EQ(sketch.shapes[0].color, c.expected);
+    }
+}
+
+TEST(WorldSketchTest, AThinBoxIsAFlatMatOfItsFace) {
+    // A patch on the floor seen from above and in front.
+    engine::Camera* camera = MakeCamera({0, 6, -6});
+    camera->GetTransform().LookAt({0, 0, 0});
+    MakeBox("Patch", {0, 0, 0}, {2, 0.05f, 2});
+    MakeBox("Heap", {3, 0, 0}, {1, 0.6f, 1});
+    const engine::WorldSketch sketch = engine::SketchWorld(*camera);
+    ASSERT_EQ(sketch.shapes.size(), 2u);
+    for (const SketchShape& shape : sketch.shapes) {
+        SCOPED_TRACE(shape.label);
+        if (shape.label == "Patch") {
+            EXPECT_EQ(shape.kind, SketchShape::Kind::Flat);
+            EXPECT_EQ(shape.outline.size(), 4u);
+            EXPECT_TRUE(shape.edges.empty());
+            EXPECT_TRUE(Inside(shape.outline, Seen(*camera, {0.9f, 0, 0.9f})));
+            EXPECT_FALSE(Inside(shape.outline, Seen(*camera, {1.1f, 0, 0})));
+        } else {
+            EXPECT_EQ(shape.kind, SketchShape::Kind::Box);
+            EXPECT_EQ(shape.edges.size(), 12u);
+        }
+    }
+}
+
+TEST(WorldSketchTest, ASpriteIsItsPictureOnItsQuad) {
+    engine::Camera* camera = MakeCamera();
+    engine::Object* slide = engine::CreateObject("Slide");
+    slide->GetTransform().localScale = {4, 3, 1};
+    auto* sprite = slide->AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = "intro/one";
+    sprite->color = {1, 1, 1, 0.5f};
+
+    const engine::WorldSketch sketch = engine::SketchWorld(*camera);
+    ASSERT_EQ(sketch.shapes.size(), 1u);
+    const SketchShape& shape = sketch.shapes[0];
+    EXPECT_EQ(shape.kind, SketchShape::Kind::Sprite);
+    EXPECT_EQ(shape.picture, "intro/one");
+    EXPECT_EQ(shape.color, (engine::Color{1, 1, 1, 0.5f}));
+    // From the picture's top left, clockwise.
+    const glm::vec3 corners[] = {{-2, 1.5f, 0}, {2, 1.5f, 0}, {2, -1.5f, 0}, {-2, -1.5f, 0}};
+    ASSERT_EQ(shape.outline.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(glm::length(shape.outline[i] - Seen(*camera, corners[i])), 0.0f, 0.01f) << i;
+    }
+}
+
 TEST(WorldSketchTest, RenderersWithoutAColliderAreMarkedOnce) {
     engine::Camera* camera = MakeCamera();
     engine::CreateObject("Lamp")->AddComponent<engine::Renderer>();
@@ -153,6 +232,25 @@ TEST(WorldSketchTest, RenderersWithoutAColliderAreMarkedOnce) {
     EXPECT_EQ(markers, 1);
 }
 
+TEST(WorldSketchTest, AMarkerIsADiscOfItsObjectsScale) {
+    engine::Camera* camera = MakeCamera();
+    engine::Object* small = engine::CreateObject("Small");
+    small->AddComponent<engine::Renderer>();
+    engine::Object* large = engine::CreateObject("Large");
+    large->GetTransform().SetPosition({3, 0, 0});
+    large->GetTransform().localScale = {2, 2, 2};
+    large->AddComponent<engine::Renderer>();
+
+    const engine::WorldSketch sketch = engine::SketchWorld(*camera);
+    ASSERT_EQ(sketch.shapes.size(), 2u);
+    for (const SketchShape& shape : sketch.shapes) {
+        const float radius = glm::length(shape.outline.front() - shape.labelAt);
+        const float expected = Seen(*camera, {shape.label == "Large" ? 3.5f : 0.25f, 0, 0}).x -
+                               Seen(*camera, {shape.label == "Large" ? 3.0f : 0.0f, 0, 0}).x;
+        EXPECT_NEAR(radius, expected, 0.5f) << shape.label;
+    }
+}
+
 TEST(WorldSketchTest, ShapesAreSortedFarToNear) {
     engine::Camera* camera = MakeCamera();
     MakeBox("Near", {0, 0, 0});
@@ -161,6 +259,16 @@ TEST(WorldSketchTest, ShapesAreSortedFarToNear) {
     ASSERT_EQ(sketch.shapes.size(), 2u);
     EXPECT_EQ(sketch.shapes[0].label, "Far");
     EXPECT_EQ(sketch.shapes[1].label, "Near");
+}
+
+TEST(WorldSketchTest, ALevelOrthographicCameraSeesNoGrid) {
+    // It sees the ground edge on: the grid would be one line across the picture.
+    engine::Camera* camera = MakeCamera({0, 0, -10});
+    camera->orthographic = true;
+    EXPECT_TRUE(engine::SketchWorld(*camera).grid.empty());
+    camera->GetTransform().SetPosition({0, 5, -5});
+    camera->GetTransform().LookAt({0, 0, 0});
+    EXPECT_FALSE(engine::SketchWorld(*camera).grid.empty());
 }
 
 TEST(WorldSketchTest, GroundGridStaysBelowTheHorizon) {

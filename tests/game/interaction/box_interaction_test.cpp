@@ -6,10 +6,13 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/host/world_sketch.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/renderer.h"
 #include "game/animals/box_dirt.h"
 #include "game/animals/box_position.h"
+#include "game/core/park_layers.h"
+#include "game/interaction/click_ray_cast.h"
 #include "game/progress/action_counter.h"
 #include "shell/focus/focus_manager.h"
 #include "tests/game/interaction/park_scene_fixture.h"
@@ -245,6 +248,58 @@ TEST_F(BoxInteractionTest, SpadeReturnsAStrayPileAndTheLastOneBringsTheHose) {
     EXPECT_TRUE(box->litter()->animator()->Enabled());
     EXPECT_EQ(Plays("spade_pick"), 4);
     EXPECT_EQ(Plays("spade_drop"), 3);
+}
+
+// What the window draws of an emptied box: each heap a block of its own,
+// apart from the others, that the spade picks wherever it is drawn; each
+// dirt patch a flat mat.
+TEST_F(BoxInteractionTest, EachPileIsPickedWhereItIsDrawnApartFromTheOthers) {
+    AnimalBox* box = Emptied();
+    Enter(box, false);
+    const engine::WorldSketch sketch = engine::SketchWorld(*engine::Camera::Main());
+    const auto shapeOf = [&sketch](const engine::Component& _thing) -> const engine::SketchShape* {
+        const glm::vec2 centre = OnScreen(_thing.GetComponent<engine::Collider>());
+        const glm::vec2 drawn{centre.x, static_cast<float>(engine::Screen::Height()) - centre.y};
+        for (const engine::SketchShape& shape : sketch.shapes) {
+            if (shape.label == _thing.Name() && glm::length(shape.labelAt - drawn) < 1.0f) return &shape;
+        }
+        return nullptr;
+    };
+    std::vector<const engine::SketchShape*> piles;
+    for (const auto& pile : box->litterPiles) {
+        SCOPED_TRACE(pile->Name());
+        const engine::SketchShape* shape = shapeOf(*pile);
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->kind, engine::SketchShape::Kind::Box);
+        // Points across the drawn shape, from its middle out towards its corners.
+        for (const glm::vec2& corner : shape->outline) {
+            for (const float out : {0.0f, 0.4f, 0.7f}) {
+                const glm::vec2 p = shape->labelAt + (corner - shape->labelAt) * out;
+                const engine::Object* hit = ClickRayCast::GetObjectUnderPoint(
+                    static_cast<int>(p.x), engine::Screen::Height() - static_cast<int>(p.y), 1 << kLitterLayer);
+                EXPECT_EQ(hit, &pile->GetObject()) << p.x << ", " << p.y;
+            }
+        }
+        piles.push_back(shape);
+    }
+    for (size_t i = 0; i < piles.size(); ++i) {
+        for (size_t k = 0; k < piles.size(); ++k) {
+            if (i == k) continue;
+            for (const glm::vec2& corner : piles[i]->outline) {
+                const glm::vec2 inner = piles[i]->labelAt + (corner - piles[i]->labelAt) * 0.9f;
+                float lo = 1e9f, hi = -1e9f, top = 1e9f, bottom = -1e9f;
+                for (const glm::vec2& q : piles[k]->outline) {
+                    lo = std::min(lo, q.x), hi = std::max(hi, q.x), top = std::min(top, q.y), bottom = std::max(bottom, q.y);
+                }
+                EXPECT_FALSE(inner.x > lo && inner.x < hi && inner.y > top && inner.y < bottom) << i << " on " << k;
+            }
+        }
+    }
+    for (const auto& patch : box->dirt) {
+        const engine::SketchShape* shape = shapeOf(*patch);
+        ASSERT_NE(shape, nullptr) << patch->Name();
+        EXPECT_EQ(shape->kind, engine::SketchShape::Kind::Flat) << patch->Name();
+    }
 }
 
 TEST_F(BoxInteractionTest, TapOnADecorationPaysAndSendsTheAnimalThereWhenItHasASpot) {

@@ -59,9 +59,9 @@ protected:
     }
 
     // The park scene on the start screen, with the language table of the
-    // device's locale ("": the environment's).
-    void LoadPark(const char* _locale = "") {
-        engine::Screen::SetSize(1920, 1080);
+    // device's locale ("": the environment's), on a screen of that size.
+    void LoadPark(const char* _locale = "", glm::ivec2 _screen = {1920, 1080}) {
+        engine::Screen::SetSize(_screen.x, _screen.y);
         engine::Device::SetLocale(_locale);
         engine::CreateObject("LocaManager")->AddComponent<LocaManager>();
         RegisterGameScenes();
@@ -190,17 +190,17 @@ protected:
         host.RunFrames(4);
     }
 
+    // A tap on a control of a retained-UI screen.
+    void TapUi(const engine::Object& _control) {
+        input.Tap(1, _control.GetComponent<engine::ui::RectTransform>()->WorldRect().Center());
+        host.RunFrames(4);
+    }
+
     // Taps a drawn picture (a GUI button acts one frame after it is released).
     void TapDrawn(const std::string& _texture) {
         const engine::gui::DrawCommand* drawn = Drawn(_texture);
         ASSERT_NE(drawn, nullptr) << _texture;
         input.Tap(1, drawn->TouchPosition());
-        host.RunFrames(4);
-    }
-
-    // A tap on a control of a retained-UI screen.
-    void TapUi(const engine::Object& _control) {
-        input.Tap(1, _control.GetComponent<engine::ui::RectTransform>()->WorldRect().Center());
         host.RunFrames(4);
     }
 

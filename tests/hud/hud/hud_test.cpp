@@ -20,6 +20,8 @@
 #include "game/progress/action_counter.h"
 #include "game/progress/progress.h"
 #include "game/progress/tutorial.h"
+#include "hud/ads/ui_helper_reward.h"
+#include "hud/gui/gui_scaling.h"
 #include "hud/hud/hud.h"
 #include "hud/store/ingame_store.h"
 #include "hud/store/ingame_store_ui.h"
@@ -158,6 +160,50 @@ TEST_F(HudTest, EachStateSlidesItsGroupsAndDrawsItsControls) {
         for (std::string_view picture : c.absent) EXPECT_EQ(Drawn(std::string(picture)), nullptr) << what << " " << picture;
     }
     EXPECT_FALSE(hud->posFinger.IsOn());   // only the tutorial moves the finger
+}
+
+// On the reference screen, with every control of play up at once: the video,
+// truck, request and helper buttons, and the finish-day button under the
+// sun wherever the day has taken it.
+class HudReferenceSizeTest : public HudTest {
+protected:
+    void SetUp() override {
+        LoadPark("de-DE", {static_cast<int>(GuiScaling::kVirtualWidth), static_cast<int>(GuiScaling::kVirtualHeight)});
+        hud = HUD::instance;
+        ASSERT_NE(hud, nullptr);
+    }
+};
+
+TEST_F(HudReferenceSizeTest, NoTwoControlsOfPlayOverlap) {
+    InPlay();
+    DayManager::numDays = 3;
+    UIHelperReward::RefreshHelper();
+    AnimalInfo coming;
+    coming.animalType = AnimalType::skunk;
+    coming.ready = true;
+    ParkManager::newAnimal = coming;
+    park->requestedBox = 0;
+    DayManager* day = DayManager::instance;
+    day->readyToFinish = true;
+    for (const float time : {0.0f, 0.25f, 0.5f, 0.75f, 0.9f, 1.0f}) {
+        SCOPED_TRACE("the day at " + std::to_string(time));
+        day->dayTime = time * day->secondsPerDay;
+        host.RunFrame();
+        std::vector<const DrawCommand*> controls;
+        for (const DrawCommand& c : engine::gui::LastFrame().commands) {
+            if (c.kind == CommandKind::Button || c.texture == "hud/sun") controls.push_back(&c);
+        }
+        for (std::string_view button : {kHudVideoButton, kHudFinishDayButton, kHudHelperCareButton, kHudHelperCleanButton}) {
+            EXPECT_NE(DrawnButton(button), nullptr) << button;
+        }
+        EXPECT_EQ(controls.size(), 11u);
+        for (size_t i = 0; i < controls.size(); ++i) {
+            for (size_t k = i + 1; k < controls.size(); ++k) {
+                EXPECT_TRUE(controls[i]->rect.Intersect(controls[k]->rect).IsEmpty())
+                    << controls[i]->texture << " over " << controls[k]->texture;
+            }
+        }
+    }
 }
 
 TEST_F(HudTest, PlayShowsTheDayTheLevelAndTheCoinsFromTheGame) {

@@ -6,6 +6,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/device/device.h"
+#include "engine/image/pictures.h"
 #include "shell/fonts/font_manager.h"
 #include "shell/loca/loca_text.h"
 
@@ -70,6 +71,8 @@ TEST_F(LocaManagerTest, SetLocaleWalksTheFallbackChain) {
         EXPECT_EQ(InfoLines(), c.log);
         const bool loaded = !c.log.empty() && c.log.back().find("not found!") == std::string::npos;
         EXPECT_EQ(LocaManager::GetString("WHO"), loaded ? c.active : "UNKNOWN_LOCA_Default.WHO");
+        // The pictures with words follow the texts; nothing loaded leaves them as they were.
+        EXPECT_EQ(engine::Pictures::Language(), loaded ? c.active : "");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/core/object.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/core/resources.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/gui/gui.h"
@@ -24,6 +26,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
@@ -128,6 +131,65 @@ TEST_F(DesktopTest, DisplayListIsDrawnWhereItsCommandsLie) {
             EXPECT_EQ(PixelAt(image, p.x, p.y), p.colour.value_or(PixelAt(empty, p.x, p.y))) << p.x << ", " << p.y;
         }
     }
+}
+
+// The product's pictures from a content folder of the test's: a frame whose
+// inside is transparent, and a slide of one colour.
+class DesktopPicturesTest : public DesktopTest {
+protected:
+    void SetUp() override {
+        savedRoot = engine::Resources::ContentRoot();
+        engine::Resources::SetContentRoot(content.Path());
+        engine::Image frame{20, 20, std::vector<uint8_t>(20 * 20 * 4, 0)};
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                if (x >= 4 && x < 16 && y >= 4 && y < 16) continue;
+                uint8_t* p = &frame.pixels[static_cast<size_t>(y * 20 + x) * 4];
+                p[0] = 255;
+                p[3] = 255;
+            }
+        }
+        Put("common/frame.png", frame);
+        Put("common/slide.png", {2, 2, std::vector<uint8_t>{0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255}});
+        DesktopTest::SetUp();
+    }
+    void TearDown() override { engine::Resources::SetContentRoot(savedRoot); }
+    void Put(const std::string& file, const engine::Image& image) {
+        const std::string path = content / ("pictures/" + file);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        ASSERT_TRUE(engine::Files::WriteAllBytes(path, engine::EncodePng(image)));
+    }
+    testing_support::TempFolder content;
+    std::string savedRoot;
+};
+
+TEST_F(DesktopPicturesTest, AProductPictureIsDrawnAsItselfAndContentShowsThroughItsTransparentInside) {
+    LoadSolidTexture("blue", kBlue);
+    engine::CreateObject("painter")->AddComponent<Painter>()->paint = [] {
+        gui::DrawTexture({20, 20, 100, 100}, "blue");    // the content, drawn first
+        gui::DrawTexture({20, 20, 100, 100}, "frame");   // its frame over it
+    };
+    const engine::Image image = Frame();
+    EXPECT_EQ(PixelAt(image, 70, 70), kBlue) << "inside the frame";
+    EXPECT_EQ(PixelAt(image, 25, 70), kRed) << "on the frame";
+    EXPECT_EQ(PixelAt(image, 70, 22), kRed);
+}
+
+TEST_F(DesktopPicturesTest, ASpriteShowsItsPictureOnItsQuad) {
+    engine::Object* eye = engine::CreateObject("Main Camera");
+    eye->SetTag("MainCamera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 0.5f * kHeight;   // a world unit is a pixel
+    engine::Object* slide = engine::CreateObject("Slide");
+    slide->GetTransform().SetPosition({0, 0, 5});
+    slide->GetTransform().localScale = {100, 60, 1};
+    slide->AddComponent<engine::SpriteRenderer>()->sprite = "slide";
+    const engine::Image image = Frame();
+    EXPECT_EQ(PixelAt(image, kWidth / 2, kHeight / 2), kGreen);
+    EXPECT_EQ(PixelAt(image, kWidth / 2 + 45, kHeight / 2 + 25), kGreen);
+    EXPECT_NE(PixelAt(image, kWidth / 2 + 55, kHeight / 2), kGreen);
+    EXPECT_NE(PixelAt(image, kWidth / 2, kHeight / 2 + 35), kGreen);
 }
 
 TEST_F(DesktopTest, RetainedUiIsDrawnUnderTheGuiAndFilledToItsAmount) {
