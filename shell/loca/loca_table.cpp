@@ -43,19 +43,27 @@ bool IsText(const pugi::xml_node& _node) {
     return _node.type() == pugi::node_pcdata || _node.type() == pugi::node_cdata;
 }
 
-// The whole text content of an element, nested markup included: its own
-// value (the first text), then its children's.
-void AppendTextContent(const pugi::xml_node& _element, std::string& _out) {
-    _out += _element.value();
-    for (const pugi::xml_node& child : _element.children()) {
-        if (IsText(child)) _out += child.value();
-        else if (child.type() == pugi::node_element) AppendTextContent(child, _out);
+// The whole text content of an element, nested markup included, in document
+// order: each element's own value (its first text), then its children's.
+// Walked along the tree's links rather than by recursion, so markup nested
+// however deep cannot exhaust the stack.
+std::string TextContent(const pugi::xml_node& _element) {
+    std::string text = _element.value();
+    pugi::xml_node node = _element.first_child();
+    while (node) {
+        if (IsText(node)) {
+            text += node.value();
+        } else if (node.type() == pugi::node_element) {
+            text += node.value();
+            if (node.first_child()) {
+                node = node.first_child();
+                continue;
+            }
+        }
+        // On to the next sibling, climbing out of every element that has none.
+        while (node != _element && !node.next_sibling()) node = node.parent();
+        node = node == _element ? pugi::xml_node() : node.next_sibling();
     }
-}
-
-std::string TextContent(const pugi::xml_node& _node) {
-    std::string text;
-    AppendTextContent(_node, text);
     return text;
 }
 

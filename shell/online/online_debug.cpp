@@ -47,7 +47,7 @@ void OnlineDebug::Update() {
     counter = counter - engine::Time::DeltaTime();
     if (!activated || counter >= 0.0f) return;
     std::string& buffer = messages.get()[static_cast<size_t>(actBuffer.get())];
-    if (send && !buffer.empty()) {
+    if (send && !buffer.empty() && !IsPosting()) {
         Post("message", &buffer);
         actBuffer = 1 - actBuffer;
         buffer.clear();
@@ -58,11 +58,19 @@ void OnlineDebug::Update() {
     }
 }
 
+bool OnlineDebug::IsPosting() {
+    std::shared_ptr<engine::WebRequest>& request = posting.get();
+    if (request && request->IsDone()) request.reset();
+    return request != nullptr;
+}
+
 void OnlineDebug::Post(const std::string& _action, const std::string* _value) const {
-    if (url.empty()) return;
+    if (url.empty() || IsPosting()) return;
     engine::WebForm form;
     form.AddField("project", project);
     form.AddField("action", _action);
     if (_value != nullptr) form.AddField("value", *_value);
-    engine::WebRequest::Post(url, form)->Send();
+    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Post(url, form);
+    request->Send();
+    posting = std::move(request);
 }

@@ -9,6 +9,11 @@
 // other has just gone out. Without a `url` nothing is posted; the lines are
 // dropped as a failed post drops them.
 //
+// At most one post is in flight: while a slow or stalled server still holds
+// the last one, nothing more goes out and the lines logged meanwhile wait in
+// the collecting buffer for the next post. A stalled post ends at the web
+// request's timeout, so the wait is bounded.
+//
 //   OnlineDebug::Log("AppStart - Google");
 //   auto* remote = go->AddComponent<OnlineDebug>();
 //   remote->url = "https://log.example.org/debug";
@@ -16,11 +21,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/reset.h"
+#include "engine/net/web_request.h"
 
 class OnlineDebug : public engine::Component {
 public:
@@ -35,6 +42,7 @@ public:
     static inline engine::ClassStatic<bool> activated{false};                  // a component has woken
     static inline engine::ClassStatic<float> counter{0.0f};                    // seconds until a post may go out
     static inline engine::ClassStatic<bool> send{false};
+    static inline engine::ClassStatic<std::shared_ptr<engine::WebRequest>> posting{};   // the post in flight
 
     OnlineDebug();
     ~OnlineDebug() override;
@@ -49,5 +57,7 @@ public:
 
 private:
     static void Collect(std::string_view _line);
+    // True while the last post is still on its way.
+    [[nodiscard]] static bool IsPosting();
     void Post(const std::string& _action, const std::string* _value) const;
 };

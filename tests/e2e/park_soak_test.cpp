@@ -1,26 +1,35 @@
 // A soak of the whole game: in-game day after day on the headless host, a
 // seeded random player taps, drags and pinches anywhere on the screen, and a
-// scripted keeper then settles what is pending (deliveries, requests, the
-// tutor's texts, any popup), cares for every box by touch and ends the day.
+// scripted keeper then closes what the player opened (the store screen, the
+// cross-promotion wall, a helper dialog), settles what is pending
+// (deliveries, requests, the tutor's texts, any popup), cares for every box
+// by touch and ends the day.
 // After each day the park is checked (values in range, every animal in
 // exactly one box, coins never negative) and the app goes to the background
 // and ends; the next run - a fresh world over the same preferences file -
 // must find the same park.
 //
-//   PARK_SOAK_DAYS=100 PARK_SOAK_SEED=12345 build/ci/tests/tests_e2e --gtest_filter='ParkSoak*'
+//   PARK_SOAK_DAYS=100 PARK_SOAK_SEED=12345 build/release/tests/tests_e2e --gtest_filter='ParkSoak*'
 //
-// Without PARK_SOAK_DAYS the test plays 3 days; without PARK_SOAK_SEED it
-// takes a seed from the clock. The seed is printed first: run again with it
-// to replay a failure.
+// Without PARK_SOAK_DAYS the sanitizer build plays 3 days with a seed from
+// the clock, and the optimised build (far faster) 30 days with each of two
+// fixed seeds; PARK_SOAK_SEED plays that one seed instead. The seed is
+// printed first and every day's end with the time played and the resident
+// memory; run again with the seed to replay a failure. The first failure
+// ends the soak.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -32,7 +41,9 @@
 #include "game/progress/tutorial.h"
 #include "hud/ads/ui_helper_reward.h"
 #include "hud/store/ingame_store.h"
+#include "hud/store/ingame_store_ui.h"
 #include "scenes/park_hud.h"
+#include "shell/crosspromo/crosspromo_ui.h"
 #include "shell/focus/focus_manager.h"
 #include "tests/e2e/app_runs.h"
 #include "tests/e2e/park_snapshot.h"
@@ -40,7 +51,14 @@
 
 namespace {
 
+#ifdef NDEBUG
+constexpr int kDefaultDays = 30;
+// Each once met a fault within 30 days: a helper dialog left open, a level
+// reached by sweeping whose popup held the hose.
+constexpr uint32_t kFixedSeeds[] = {987654321u, 777u};
+#else
 constexpr int kDefaultDays = 3;
+#endif
 constexpr int kGesturesPerDay = 40;
 
 unsigned long EnvNumber(const char* _name, unsigned long _fallback) {
@@ -48,7 +66,48 @@ unsigned long EnvNumber(const char* _name, unsigned long _fallback) {
     return text && *text ? std::strtoul(text, nullptr, 10) : _fallback;
 }
 
-class ParkSoakTest : public ParkSceneFixture {
+// A soak's seed: given, or taken from the clock when the soak starts (so
+// that the listing of the tests and their run name the same test).
+struct SoakSeed {
+    bool fromClock = false;
+    uint32_t value = 0;
+
+    [[nodiscard]] uint32_t Get() const {
+        if (!fromClock) return value;
+        const auto clock = static_cast<unsigned long>(std::chrono::system_clock::now().time_since_epoch().count());
+        return static_cast<uint32_t>(clock & 0xffffffffUL);
+    }
+    friend void PrintTo(const SoakSeed& _seed, std::ostream* _out) {
+        *_out << (_seed.fromClock ? std::string("clock") : std::to_string(_seed.value));
+    }
+};
+
+std::vector<SoakSeed> SoakSeeds() {
+    if (const char* seed = std::getenv("PARK_SOAK_SEED"); seed && *seed) {
+        return {{false, static_cast<uint32_t>(std::strtoul(seed, nullptr, 10))}};
+    }
+#ifdef NDEBUG
+    std::vector<SoakSeed> seeds;
+    for (uint32_t seed : kFixedSeeds) seeds.push_back({false, seed});
+    return seeds;
+#else
+    return {{true, 0}};
+#endif
+}
+
+// The process's resident memory in MiB (0 where /proc cannot tell).
+double ResidentMiB() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm) return 0.0;
+    unsigned long size = 0;
+    unsigned long resident = 0;
+    const int read = std::fscanf(statm, "%lu %lu", &size, &resident);
+    std::fclose(statm);
+    return read == 2 ? static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
+                     : 0.0;
+}
+
+class ParkSoakTest : public ParkSceneFixture, public testing::WithParamInterface<SoakSeed> {
 protected:
     void SetUp() override {
         runs.screenWidth = 1920;
@@ -109,21 +168,23 @@ protected:
 
     // --- the scripted keeper ------------------------------------------------------
 
-    // Back in play with nothing on screen: the start screen's play button,
-    // every popup answered, the focus free again.
+    // Back in play with nothing on screen: what the random player opened (the
+    // store screen, the cross-promotion wall, a helper dialog) closed by its
+    // close button, the start screen's play button, every popup answered, the
+    // focus free again.
     void Settle() {
-        for (int guard = 0; guard < 40; ++guard) {
+        for (int guard = 0; guard < 40 && !HasFailure(); ++guard) {
+            if (HUD::IsStoreVisible()) {
+                CloseStoreOrWall();
+                continue;
+            }
+            if (HUD::instance->helperVisible) {
+                CloseHelperDialog();
+                continue;
+            }
             ASSERT_TRUE(host.RunUntil([] { return !FocusManager::IsLocked(); }, 5 * kSecond)) << "the focus stays locked";
             if (Game::state != Game::GameState::ingame) {
                 TapButton(kHudPlayButton, 10 * kSecond);
-                continue;
-            }
-            // A helper button the player hit opens the helper dialog, under which the HUD draws nothing.
-            if (HUD::instance->helperVisible) {
-                const engine::Transform* close = UIHelperReward::instance.get()->GetTransform().Find("Panel/CloseButton");
-                ASSERT_NE(close, nullptr);
-                if (close->GetObject().ActiveInHierarchy()) TapUi(close->GetObject());
-                host.RunFrame();
                 continue;
             }
             if (HUD::HasNoActivePopup()) return;
@@ -134,7 +195,41 @@ protected:
             }
             TapButton(AnswerTo(head.type));
         }
-        FAIL() << "popups keep coming";
+        if (!HasFailure()) {
+            FAIL() << "popups keep coming";
+        }
+    }
+
+    // The store screen or the cross-promotion wall, which hide the HUD and lock the focus.
+    void CloseStoreOrWall() {
+        using Store::IngameStoreUI;
+        const CrossPromoUI* wall = engine::FindObjectOfType<CrossPromoUI>();
+        const IngameStoreUI* store = IngameStoreUI::instance;
+        if (wall && wall->state == CrossPromo::State::full) {
+            const engine::Object* exit = wall->objBtnExit.Get();
+            ASSERT_TRUE(exit && exit->ActiveInHierarchy()) << "the cross-promotion wall shows no exit button";
+            TapUi(*exit);
+        } else if (store && IngameStoreUI::state == IngameStoreUI::StoreState::store) {
+            // Too few coins for what the random player chose: that window is answered first.
+            if (const engine::Object* noCoins = store->windowNoCoins.Get(); noCoins && noCoins->ActiveInHierarchy()) {
+                TapUi(noCoins->GetTransform().Find("OkButton")->GetObject());
+            }
+            const engine::Object* close = store->btnClose.Get();
+            ASSERT_TRUE(close && close->ActiveInHierarchy()) << "the store screen shows no close button";
+            TapUi(*close);
+        }
+        // The HUD comes back once the closing has played.
+        ASSERT_TRUE(host.RunUntil([] { return !HUD::IsStoreVisible(); }, 5 * kSecond))
+            << "the store screen or the cross-promotion wall stays open";
+    }
+
+    void CloseHelperDialog() {
+        const UIHelperReward* dialog = UIHelperReward::instance;
+        ASSERT_NE(dialog, nullptr) << "the HUD hides for a helper dialog that does not exist";
+        const engine::Transform* close = dialog->GetTransform().Find("Panel/CloseButton");
+        ASSERT_TRUE(close && close->GetObject().ActiveInHierarchy()) << "the helper dialog shows no close button";
+        TapUi(close->GetObject());
+        ASSERT_FALSE(HUD::instance->helperVisible) << "the helper dialog's close button leaves it open";
     }
 
     std::string_view AnswerTo(PopupType _type) {
@@ -153,7 +248,7 @@ protected:
 
     // Deliveries taken in, requests answered, until none is pending.
     void SettleEvents() {
-        for (int guard = 0; guard < 10; ++guard) {
+        for (int guard = 0; guard < 10 && !HasFailure(); ++guard) {
             Settle();
             if (ParkManager::newAnimal.get()) {
                 ASSERT_TRUE(host.RunUntil([] { return !ParkManager::newAnimal.get() || ParkManager::newAnimal.get()->ready; },
@@ -170,7 +265,9 @@ protected:
             Settle();
             return;
         }
-        FAIL() << "events keep coming";
+        if (!HasFailure()) {
+            FAIL() << "events keep coming";
+        }
     }
 
     static bool NeedsCare(const AnimalBox& _box) {
@@ -180,12 +277,16 @@ protected:
         return false;
     }
 
-    // Into the box by the map and a tap, from wherever the player is.
+    // Into the box by the map and a tap, from wherever the player is, and
+    // still until the camera has arrived (a swipe of the random player may
+    // have brought it here a moment ago).
     void Visit(AnimalBox* _box) {
-        if (ParkManager::actAnimalBox() == _box) return;
-        if (ParkManager::actAnimalBox()) GoHome();
-        GotoHouse(_box->animalType);
-        TapBox(_box);
+        if (ParkManager::actAnimalBox() != _box) {
+            if (ParkManager::actAnimalBox()) GoHome();
+            GotoHouse(_box->animalType);
+            TapBox(_box);
+        }
+        ASSERT_TRUE(host.RunUntil([] { return !CamControl::IsZooming(); }, 5 * kSecond)) << _box->Name();
     }
 
     void Care(AnimalBox* _box) {
@@ -198,12 +299,14 @@ protected:
             return;
         }
         if (_box->GetLitterCharge() == 0) Sweep(*_box);
+        CloseLevelUp();   // the sweep's experience may reach a level, whose popup holds the hose
         if (_box->IsHoseVisible()) Hose(*_box);
         EXPECT_TRUE(_box->cleaned()) << _box->Name();
     }
 
     void CareForEveryBox() {
         for (AnimalBox* box : park->AllBoxes()) {
+            if (HasFailure()) return;
             if (!NeedsCare(*box)) continue;
             SettleEvents();
             Care(box);
@@ -214,7 +317,7 @@ protected:
     // pending, the last care done then.
     void PlayTheDay() {
         DayManager* day = DayManager::instance;
-        for (int round = 0; round < 30 && !day->ReadyToFinish(); ++round) {
+        for (int round = 0; round < 30 && !day->ReadyToFinish() && !HasFailure(); ++round) {
             SettleEvents();
             CareForEveryBox();
             if (Tutorial::isActive) continue;
@@ -232,20 +335,24 @@ protected:
                 break;
             }
         }
-        ASSERT_TRUE(day->ReadyToFinish()) << "day " << DayManager::numDays;
+        if (!HasFailure()) {
+            ASSERT_TRUE(day->ReadyToFinish()) << "day " << DayManager::numDays;
+        }
     }
 
     // The finish-day button; when it finds care missing (the random player may
     // have answered a request since the day became ready), that is done first.
     void EndTheDay() {
         const int today = DayManager::numDays;
-        for (int attempt = 0; attempt < 3 && DayManager::numDays == today; ++attempt) {
+        for (int attempt = 0; attempt < 3 && DayManager::numDays == today && !HasFailure(); ++attempt) {
             SettleEvents();
             CareForEveryBox();
             TapButton(kHudFinishDayButton);
             Settle();
         }
-        ASSERT_GT(DayManager::numDays, today);
+        if (!HasFailure()) {
+            ASSERT_GT(DayManager::numDays, today);
+        }
     }
 
     // --- invariants ---------------------------------------------------------------
@@ -291,25 +398,32 @@ protected:
     engine::RandomGenerator player{0};
 };
 
-TEST_F(ParkSoakTest, DaysOfRandomTouchesAndCareKeepTheParkWhole) {
+TEST_P(ParkSoakTest, DaysOfRandomTouchesAndCareKeepTheParkWhole) {
     const int days = static_cast<int>(EnvNumber("PARK_SOAK_DAYS", kDefaultDays));
-    const auto clock = static_cast<unsigned long>(std::chrono::system_clock::now().time_since_epoch().count());
-    const auto seed = static_cast<uint32_t>(EnvNumber("PARK_SOAK_SEED", clock & 0xffffffffUL));
+    const uint32_t seed = GetParam().Get();
     std::printf("park soak: %d days, seed %u (replay with PARK_SOAK_SEED=%u)\n", days, seed, seed);
     SCOPED_TRACE("PARK_SOAK_SEED=" + std::to_string(seed));
 
+    const auto start = std::chrono::steady_clock::now();
     StartRun(seed, 0);
     Tutorial::FinishTutorialAdhoc();   // the first day's tutorial has its own test
     for (int run = 1; DayManager::numDays <= days; ++run) {
+        // A keeper that failed once would only fail on and on, seconds at a time.
         for (int i = 0; i < kGesturesPerDay; ++i) {
             RandomGesture();
-            if (HasFatalFailure()) return;
+            if (HasFailure()) return;
         }
         SettleEvents();
+        if (HasFailure()) return;
         PlayTheDay();
+        if (HasFailure()) return;
         EndTheDay();
-        if (HasFatalFailure()) return;
+        if (HasFailure()) return;
         CheckPark();
+        const std::chrono::duration<double> played = std::chrono::steady_clock::now() - start;
+        std::printf("park soak: day %d ended after %.1f s, resident %.1f MiB\n", DayManager::numDays - 1,
+                    played.count(), ResidentMiB());
+        std::fflush(stdout);
 
         // The app goes to the background and ends; the next run finds the same park.
         engine::SetApplicationPaused(true);
@@ -324,5 +438,7 @@ TEST_F(ParkSoakTest, DaysOfRandomTouchesAndCareKeepTheParkWhole) {
     }
     AppRuns::Quit();
 }
+
+INSTANTIATE_TEST_SUITE_P(ParkSoak, ParkSoakTest, testing::ValuesIn(SoakSeeds()));
 
 } // namespace

@@ -6,20 +6,18 @@
 
 namespace Veskor::Framework {
 
-LoadBufferWorker::LoadBufferWorker(FindBundleSize _findBundleSize)
-    : m_FindBundleSize(_findBundleSize ? std::move(_findBundleSize) : FindBundleSize([](std::string_view) {
-          return std::optional<int64_t>();
-      })),
-      m_LoadThread([this] { Run(); }) {}
+LoadBufferWorker::LoadBufferWorker() : m_LoadThread([this] { Run(); }) {}
 
 LoadBufferWorker::~LoadBufferWorker() {
     Abort();
     delete m_ThreadLoadPath.exchange(nullptr, std::memory_order_acquire);
 }
 
-bool LoadBufferWorker::Request(std::string _path, std::shared_ptr<std::vector<uint8_t>> _buffer) {
+bool LoadBufferWorker::Request(std::string _path, std::optional<int64_t> _listedSize,
+                               std::shared_ptr<std::vector<uint8_t>> _buffer) {
     if (IsBusy()) return false;
     m_Outcome = Outcome{};
+    m_ListedSize = _listedSize;
     m_Buffer = _buffer ? std::move(_buffer) : std::make_shared<std::vector<uint8_t>>();
     m_ThreadLoadPath.store(new std::string(std::move(_path)), std::memory_order_release);
     return true;
@@ -39,7 +37,7 @@ std::string LoadBufferWorker::BundleNameOf(std::string_view _path) {
 void LoadBufferWorker::Run() {
     while (!m_ThreadAbort.load(std::memory_order_acquire)) {
         if (std::string* path = m_ThreadLoadPath.load(std::memory_order_acquire)) {
-            m_Outcome = ReadBundle(*path, m_FindBundleSize(BundleNameOf(*path)), *m_Buffer);
+            m_Outcome = ReadBundle(*path, m_ListedSize, *m_Buffer);
             delete path;
             m_ThreadLoadPath.store(nullptr, std::memory_order_release);
         }

@@ -1,29 +1,30 @@
 // framework/flow/loading/load_buffer_worker.h - the worker thread that reads bundle files into the load buffer.
 //
-// The scene loader hands the worker one bundle path at a time; the worker
-// reads the bundle's listed number of bytes from that file into the start of
-// the shared buffer, records how it went and clears the path. The path is
-// the whole hand-over: the loader sets it only while it is clear, and reads
-// the buffer and the outcome only after it sees it clear again; the worker
-// touches the buffer only between seeing the path set and clearing it. The
-// path is published with release ordering and read with acquire ordering
-// on both sides, so what the worker wrote is visible once the path is clear.
+// The scene loader hands the worker one bundle path at a time, with the
+// size the bundle library lists for it; the worker reads that many bytes from
+// the file into the start of the shared buffer, records how it went and
+// clears the path. The path is the whole hand-over: the loader sets it (after
+// the size and the buffer) only while it is clear, and reads the buffer and
+// the outcome only after it sees it clear again; the worker touches them
+// only between seeing the path set and clearing it. The path is published
+// with release ordering and read with acquire ordering on both sides, so
+// what each side wrote before is visible to the other.
 //
-// The worker finds the bundle's listed size itself, by the path's file name
-// without extension. An unlisted bundle, a listed size that does not fit the
-// buffer or the file, or a file that cannot be read ends the hand-over with
-// a failure and an error text, so the loader never waits for a read that
-// cannot come. Every pass of the worker's loop sleeps 16 ms, busy or idle.
+// The worker reads nothing but what it is handed: the bundle library stays
+// the main loop's, which looks the size up. An unlisted bundle (no size), a
+// listed size that does not fit the buffer or the file, or a file that
+// cannot be read ends the hand-over with a failure and an error text, so
+// the loader never waits for a read that cannot come. Every pass of the
+// worker's loop sleeps 16 ms, busy or idle.
 //
-//   LoadBufferWorker worker([](std::string_view _name) { return ListedSize(_name); });
-//   worker.Request(path, buffer);
+//   LoadBufferWorker worker;
+//   worker.Request(path, manifest->bundleSize, buffer);
 //   while (worker.IsBusy()) co_await engine::NextFrame{};
 //   if (worker.outcome().ok) LoadFromMemory(buffer, worker.outcome().size);
 #pragma once
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,9 +38,6 @@ class LoadBufferWorker {
 public:
     static constexpr int k_SleepMilliseconds = 16;
 
-    // The listed size of a bundle by name; nothing for a bundle that is not listed.
-    using FindBundleSize = std::function<std::optional<int64_t>(std::string_view _bundleName)>;
-
     // How the last hand-over went; read only while the worker is not busy.
     struct Outcome {
         bool ok = false;
@@ -47,16 +45,16 @@ public:
         std::string error;     // why not, when not ok
     };
 
-    // Starts the thread; the lookup runs on it.
-    explicit LoadBufferWorker(FindBundleSize _findBundleSize);
+    LoadBufferWorker();    // starts the thread
     ~LoadBufferWorker();   // aborts and joins
     LoadBufferWorker(const LoadBufferWorker&) = delete;
     LoadBufferWorker& operator=(const LoadBufferWorker&) = delete;
 
     // the main loop's side
-    // Hands over a path and the buffer to fill; false (nothing handed over)
-    // while the last one is in work.
-    bool Request(std::string _path, std::shared_ptr<std::vector<uint8_t>> _buffer);
+    // Hands over a path, the bundle's listed size (nothing: not listed) and
+    // the buffer to fill; false (nothing handed over) while the last one is
+    // in work.
+    bool Request(std::string _path, std::optional<int64_t> _listedSize, std::shared_ptr<std::vector<uint8_t>> _buffer);
     [[nodiscard]] bool IsBusy() const;
     [[nodiscard]] const Outcome& outcome() const { return m_Outcome; }
     // Tells the thread to end after its current pass and waits for it.
@@ -72,8 +70,9 @@ public:
 private:
     void Run();
 
-    FindBundleSize m_FindBundleSize;
-    std::shared_ptr<std::vector<uint8_t>> m_Buffer;   // set with the path, before it
+    // set with the path, before it
+    std::optional<int64_t> m_ListedSize;
+    std::shared_ptr<std::vector<uint8_t>> m_Buffer;
     // The path in work; null while the worker is idle or done. Owned by the
     // side that last stored it: the loader creates it, the worker deletes it.
     std::atomic<std::string*> m_ThreadLoadPath{nullptr};

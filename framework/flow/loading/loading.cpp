@@ -32,11 +32,6 @@ bool InEditor() {
            platform == HostPlatform::LinuxEditor;
 }
 
-std::optional<int64_t> ListedSize(std::string_view _bundleName) {
-    const BundleLibrary::Manifest* manifest = BundleLibrary::FindManifest(_bundleName);
-    return manifest != nullptr ? std::optional<int64_t>(manifest->bundleSize) : std::nullopt;
-}
-
 void SetAlpha(engine::ui::CanvasGroup* _overlay, float _alpha) {
     if (_overlay != nullptr) _overlay->alpha = std::clamp(_alpha, 0.0f, 1.0f);
 }
@@ -100,7 +95,7 @@ std::span<const uint8_t> Loading::loadBuffer() {
 // --- engine hooks -------------------------------------------------------------------------
 
 void Loading::Awake() {
-    if (m_Flags.bundleFromMemoryEnabled) m_LoadThread = std::make_unique<LoadBufferWorker>(ListedSize);
+    if (m_Flags.bundleFromMemoryEnabled) m_LoadThread = std::make_unique<LoadBufferWorker>();
     for (engine::ui::CanvasGroup* overlay : {m_TransitionFromSplashscreen.Get(), m_Transition.Get()}) {
         SetOverlayActive(overlay, false);
         SetAlpha(overlay, 0.0f);
@@ -282,7 +277,7 @@ engine::Routine Loading::LoadBundleRoutine(std::string _bundleName, bool _loadDe
     if (m_Flags.bundleFromMemoryEnabled && fits) {
         LoadBufferWorker::Outcome read;
         if (m_Flags.bundleThreadEnabled && m_LoadThread) {
-            m_LoadThread->Request(path, buffer);
+            m_LoadThread->Request(path, manifest->bundleSize, buffer);
             co_await engine::Until{[this] { return !m_LoadThread || !m_LoadThread->IsBusy(); }};
             if (m_LoadThread) read = m_LoadThread->outcome();
         } else {

@@ -1,5 +1,6 @@
 // The worker thread's hand-over: the loader reads the buffer only after the
-// path is clear, and then sees every byte the worker wrote. Run many times
+// path is clear, and then sees every byte the worker wrote; the worker reads
+// nothing of the loader's but what it was handed. Run many times
 // over here, and once more in a ThreadSanitizer build (tests/CMakeLists.txt),
 // which reports any access the hand-over does not order.
 #include "framework/flow/loading/load_buffer_worker.h"
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,13 +53,11 @@ void WaitUntilIdle(const LoadBufferWorker& _worker) {
 
 TEST(LoadBufferWorkerTest, EveryHandOverShowsTheWholeFileOnceThePathIsClear) {
     const WorkerFolder folder;
-    // Sizes change between requests; the lookup runs on the worker thread and
-    // reads what the main thread wrote before handing the path over.
-    std::map<std::string, int64_t, std::less<>> sizes;
-    LoadBufferWorker worker([&sizes](std::string_view _name) -> std::optional<int64_t> {
-        auto it = sizes.find(_name);
-        return it == sizes.end() ? std::nullopt : std::optional<int64_t>(it->second);
-    });
+    // The bundle library's sizes stay the main thread's: it looks the size up,
+    // hands it over with the path and changes its library while the worker
+    // reads, which the worker must not see (nor ThreadSanitizer report).
+    std::map<std::string, int64_t, std::less<>> library;
+    LoadBufferWorker worker;
     auto buffer = std::make_shared<std::vector<uint8_t>>(4096);
     constexpr int k_Rounds = 60;
     for (int round = 0; round < k_Rounds; ++round) {
@@ -66,10 +66,11 @@ TEST(LoadBufferWorkerTest, EveryHandOverShowsTheWholeFileOnceThePathIsClear) {
         for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(round * 7 + static_cast<int>(i));
         const std::string name = "bundle" + std::to_string(round % 3);
         const std::string path = folder.Write(name + ".bundle", bytes);
-        sizes[name] = static_cast<int64_t>(size);
+        library[name] = static_cast<int64_t>(size);
 
-        ASSERT_TRUE(worker.Request(path, buffer));
-        EXPECT_FALSE(worker.Request(path, buffer)) << "a second path waits for the first";
+        ASSERT_TRUE(worker.Request(path, library[name], buffer));
+        EXPECT_FALSE(worker.Request(path, library[name], buffer)) << "a second path waits for the first";
+        library.erase(name);   // while the worker reads
         WaitUntilIdle(worker);
         ASSERT_TRUE(worker.outcome().ok) << worker.outcome().error;
         ASSERT_EQ(worker.outcome().size, static_cast<int64_t>(size));
@@ -81,25 +82,21 @@ TEST(LoadBufferWorkerTest, AReadThatCannotBeDoneEndsTheHandOverWithAReason) {
     const WorkerFolder folder;
     const std::string small = folder.Write("small.bundle", std::vector<uint8_t>(10, 1));
     const std::string big = folder.Write("big.bundle", std::vector<uint8_t>(100, 2));
-    LoadBufferWorker worker([](std::string_view _name) -> std::optional<int64_t> {
-        if (_name == "small") return 20;   // more than the file holds
-        if (_name == "big") return 100;    // more than the buffer holds
-        if (_name == "missing") return 5;
-        return std::nullopt;
-    });
+    LoadBufferWorker worker;
     auto buffer = std::make_shared<std::vector<uint8_t>>(64, 0);
     struct Case {
         std::string path;
+        std::optional<int64_t> listedSize;
         std::string reason;
     };
     const std::vector<Case> cases{
-        {folder.Write("unlisted.bundle", {1, 2, 3}), "bundle 'unlisted' is not in the bundle library"},
-        {small, "is missing or shorter than its listed 20 bytes"},
-        {big, "bundle 'big' lists 100 bytes, which do not fit the buffer"},
-        {small.substr(0, small.size() - 12) + "missing.bundle", "is missing or shorter"},
+        {folder.Write("unlisted.bundle", {1, 2, 3}), std::nullopt, "bundle 'unlisted' is not in the bundle library"},
+        {small, 20, "is missing or shorter than its listed 20 bytes"},   // more than the file holds
+        {big, 100, "bundle 'big' lists 100 bytes, which do not fit the buffer"},
+        {small.substr(0, small.size() - 12) + "missing.bundle", 5, "is missing or shorter"},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(worker.Request(c.path, buffer));
+        ASSERT_TRUE(worker.Request(c.path, c.listedSize, buffer));
         WaitUntilIdle(worker);
         EXPECT_FALSE(worker.outcome().ok) << c.path;
         EXPECT_NE(worker.outcome().error.find(c.reason), std::string::npos) << worker.outcome().error;
@@ -113,7 +110,7 @@ TEST(LoadBufferWorkerTest, TheBundleNameIsTheFileNameWithoutExtension) {
 }
 
 TEST(LoadBufferWorkerTest, AbortEndsTheThreadWhileIdle) {
-    LoadBufferWorker worker(nullptr);
+    LoadBufferWorker worker;
     const auto start = std::chrono::steady_clock::now();
     worker.Abort();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));

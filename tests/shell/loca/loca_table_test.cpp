@@ -125,6 +125,33 @@ TEST(LocaTableRead, EntryTextIsTheWholeTextContent) {
     }
 }
 
+TEST(LocaTableRead, TextNestedDeeperThanAnyStackIsReadWhole) {
+    // Deeper than any stack holds one call per level of, with or without the sanitizers.
+    constexpr size_t kDepth = 1'000'000;
+    std::string nested;
+    nested.reserve(kDepth * 8);
+    for (size_t i = 0; i < kDepth; ++i) nested += "<b>x";
+    for (size_t i = 0; i < kDepth; ++i) nested += "</b>";
+    const std::string deepText(kDepth, 'x');
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string entry;        // G.A
+        std::string characters;   // the stored character set
+    };
+    const Case cases[] = {
+        {"an entry", "<G><A>" + nested + "</A></G>", deepText, "x"},
+        {"the character set", "<G><A>a</A></G><characterset>" + nested + "</characterset>", "a", deepText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocaManager table;
+        ASSERT_TRUE(table.LoadFromText(Doc(c.body)));
+        EXPECT_EQ(table["G.A"], c.entry);
+        EXPECT_EQ(table.GetUsedCharacterSet(), c.characters);
+    }
+}
+
 TEST(LocaTableRead, LoadingReplacesTheWholeTable) {
     LocaManager table;
     ASSERT_TRUE(table.LoadFromText(kPrevious));

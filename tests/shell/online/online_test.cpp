@@ -4,8 +4,12 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -212,6 +216,54 @@ TEST_F(OnlineDebugTest, PostsAResetThenBatchesLinesAboutOnceASecond) {
     EXPECT_EQ(FormFields(received[2].body), (Fields{{"project", "park"}, {"action", "message"}, {"value", "a\nb\nc\n"}}));
     EXPECT_EQ(OnlineDebug::messages.get()[0], "");
     EXPECT_EQ(OnlineDebug::messages.get()[1], "");
+}
+
+TEST(OnlineDebugStalled, OnePostInFlightAndTheLinesMeanwhileGoInTheNext) {
+    // The server takes the reset, then holds the first batch unanswered until released.
+    std::atomic<bool> release{false};
+    LocalHttpServer server([&release](const LocalHttpServer::Request& _request) {
+        const bool firstBatch = _request.body.find("action=message") != std::string::npos &&
+                                _request.body.find("first") != std::string::npos;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (firstBatch && !release && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return LocalHttpServer::Response{};
+    });
+    ASSERT_TRUE(server.IsRunning());
+    engine::ConstructBatch([&] {
+        auto* remote = engine::CreateObject("OnlineDebug")->AddComponent<OnlineDebug>();
+        remote->url = server.Url("/debug");
+        remote->project = "park";
+    });
+    OnlineDebug::Log("first");
+    // The reset, then the first batch, which stalls.
+    ASSERT_TRUE(StepFramesUntil([&] { return server.Received().size() == 2; }));
+
+    // Five seconds of lines against the stalled server.
+    std::string meanwhile;
+    int mostInFlight = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        if (frame % 30 == 0) {
+            const std::string line = "line " + std::to_string(frame / 30);
+            OnlineDebug::Log(line);
+            meanwhile += line + "\n";
+        }
+        engine::StepFrame(kStep);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        mostInFlight = std::max(mostInFlight, engine::WebRequest::InFlightCount());
+    }
+    EXPECT_EQ(mostInFlight, 1);
+    EXPECT_EQ(server.Received().size(), 2u);
+
+    release = true;
+    ASSERT_TRUE(StepFramesUntil(
+        [&] { return server.Received().size() >= 3 && engine::WebRequest::InFlightCount() == 0; }));
+    const auto received = server.Received();
+    ASSERT_EQ(received.size(), 3u);
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(FormFields(received[1].body), (Fields{{"project", "park"}, {"action", "message"}, {"value", "first\n"}}));
+    EXPECT_EQ(FormFields(received[2].body), (Fields{{"project", "park"}, {"action", "message"}, {"value", meanwhile}}));
 }
 
 TEST_F(OnlineDebugTest, NoIdlePostsAndNoneWithoutAnAddress) {
