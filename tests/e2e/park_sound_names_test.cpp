@@ -1,7 +1,6 @@
-// Every sound the game plays has its file: a player's walk through the first
-// start, the store screen, the first day (care, a stroke, the clipboard, a
-// newcomer, a box swept and hosed, the day's end), the decoration shop and
-// the achievements, after which each clip name the audio log recorded must
+// Every sound the game plays has its file: after the player's walk (the first
+// start, the tutorial and the first day, the store screen, the decoration
+// shop and the achievements), each clip name the audio log recorded must
 // have its WAV file in content/sounds. The same walk shows that the terminal
 // gets no save: no warning or error line holds the stored save or its text
 // (a second run loads it), and no line at all holds the save's key.
@@ -15,107 +14,22 @@
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
-#include "engine/ui/rect_transform.h"
 #include "game/animals/item_data.h"
 #include "game/core/savegame.h"
-#include "game/park/day_manager.h"
-#include "game/progress/action_counter.h"
-#include "hud/store/ingame_store.h"
-#include "hud/store/ingame_store_ui.h"
-#include "tests/e2e/app_runs.h"
-#include "tests/game/interaction/park_scene_fixture.h"
+#include "tests/e2e/park_walk.h"
 
 namespace {
 
-class ParkSoundNamesTest : public ParkSceneFixture {
-protected:
-    void SetUp() override {
-        runs.screenWidth = 1920;
-        runs.screenHeight = 1080;
-    }
-
-
-    // The player's walk, from the first start to the achievements.
-    void Walk() {
-        runs.Start();
-        ASSERT_TRUE(host.RunUntil([] { return engine::gui::LastFrame().FindText("Erlauben") != nullptr; }, 2 * kSecond));
-        input.Tap(1, engine::gui::LastFrame().FindText("Erlauben")->TouchPosition());
-        OnStartScreen();
-
-        // The store screen, as its buttons open it (the shipped catalogue owns
-        // every item, so neither the start screen's nor the HUD's shows), and closed.
-        Store::IngameStoreUI::Show();
-        ASSERT_EQ(Store::IngameStoreUI::state.get(), Store::IngameStoreUI::StoreState::store);
-        host.RunFrames(kSecond);
-        TapUi(*Store::IngameStoreUI::instance->btnClose);
-        ASSERT_TRUE(host.RunUntil([] { return !HUD::IsStoreVisible(); }, 3 * kSecond));
-
-        // The first day: care, a stroke, the clipboard, a newcomer, a box cleaned, the day's end.
-        TapButton(kHudPlayButton);
-        ASSERT_EQ(Game::state.get(), Game::GameState::ingame);
-        EndTutorial();
-        AnimalBox* home = Home();
-        TapBox(home);
-        CareFor(home);
-        ASSERT_TRUE(host.RunUntil([] { return Inventory::IsAtPosition() && !CamControl::IsZooming(); }, 10 * kSecond));
-        const int last = StrokeMotion(*home->animal, 320 + 36);
-        input.Up(last + 1);
-        host.RunFrames(last + 3);
-        input.Tap(1, OnScreen(home->clipboard->GetComponent<engine::Collider>()));
-        host.RunFrames(4);
-        TapButton(kPopupClose);
-        GoHome();
-        CareUntilTheDayMayEnd(home);
-        TapButton(kHudFinishDayButton);
-        ASSERT_EQ(HUD::GetActivePopup(), PopupType::clockout);
-        TapButton(kPopupClockout);
-        ASSERT_TRUE(host.RunUntil([] { return HUD::HasNoActivePopup(); }, 3 * kSecond));
-        AnimalBox* emptied = Emptied();
-        Enter(emptied, false);
-        Sweep(*emptied);
-        Hose(*emptied);
-        ASSERT_TRUE(emptied->cleaned());
-        GoHome();
-
-        // The decoration shop: a tab, an item chosen and bought, closed.
-        Store::IngameStore::AddCoins(200);
-        TapButton(kHudShopButton);
-        ASSERT_EQ(HUD::GetActivePopup(), PopupType::decoShop);
-        ASSERT_TRUE(host.RunUntil([] { return HUD::instance->activPopups.front()->pos.IsReady(); }, 3 * kSecond));
-        host.RunFrame();
-        TapDrawn("items/bowl_food_wood");
-        TapButton("decoshop/btn_yes");
-        TapButton(kPopupClose);
-        ASSERT_TRUE(host.RunUntil([] { return HUD::HasNoActivePopup(); }, 3 * kSecond));
-
-        // The achievements: a reached stage collected, then closed.
-        TapButton(kHudAchievementsButton);
-        ASSERT_EQ(HUD::GetActivePopup(), PopupType::achievements);
-        ASSERT_TRUE(host.RunUntil([] { return HUD::instance->activPopups.front()->pos.IsReady(); }, 3 * kSecond));
-        host.RunFrame();
-        const int collected = Plays("achievement_collect");
-        for (const AchievementInfo& achievement : ActionCounter::instance->achievements) {
-            for (const AchievementCount& stage : achievement.counts) {
-                const engine::gui::DrawCommand* button = engine::gui::LastFrame().FindButton(stage.text);
-                if (Plays("achievement_collect") > collected || !button || stage.collected) continue;
-                input.Tap(1, button->TouchPosition());
-                host.RunFrames(4);
-            }
-        }
-        EXPECT_GT(Plays("achievement_collect"), collected) << "no stage was reached to collect";
-        TapButton(kPopupClose);
-        ASSERT_TRUE(host.RunUntil([] { return HUD::HasNoActivePopup(); }, 3 * kSecond));
-
-        // Back to the start screen, which saves.
-        TapButton(kHudHomeButton);
-        ASSERT_EQ(Game::state.get(), Game::GameState::start);
-    }
-
-    AppRuns runs;
-};
+class ParkSoundNamesTest : public ParkWalk {};
 
 TEST_F(ParkSoundNamesTest, EveryClipPlayedOnTheWayHasItsSound) {
-    Walk();
+    runs.Start();
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstDay());
+    ASSERT_NO_FATAL_FAILURE(VisitTheStore());
+    ASSERT_NO_FATAL_FAILURE(VisitTheShop());
+    ASSERT_NO_FATAL_FAILURE(VisitTheAchievements());
+    TapButton(kHudHomeButton);   // the start screen, which saves
+    ASSERT_EQ(Game::state.get(), Game::GameState::start);
     std::set<std::string> clips;
     for (const engine::AudioPlay& play : engine::AudioLog::Plays()) clips.insert(play.clip);
     for (const std::string& clip : clips) {

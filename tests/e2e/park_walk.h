@@ -2,7 +2,8 @@
 // touches on what the screen shows: the first start over a fresh preferences
 // file (the permission dialog, the intro, the start screen), the tutorial and
 // the whole first day up to day 2, then the decoration shop (every tab, a
-// purchase), the store screen (every entry) and the achievements window.
+// purchase), the store screen (every entry) and the achievements window (a
+// reached stage collected).
 // Tests that want to see everything the game draws or plays on the way
 // watch each frame (EveryFrame) and walk.
 //
@@ -27,6 +28,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/park/coin_drop.h"
 #include "game/park/day_manager.h"
+#include "game/progress/action_counter.h"
 #include "game/progress/tutorial.h"
 #include "hud/decoshop/deco_shop.h"
 #include "hud/store/ingame_store.h"
@@ -241,13 +243,31 @@ protected:
         ASSERT_TRUE(host.RunUntil([] { return HUD::HasNoActivePopup() && !HUD::IsStoreVisible(); }, 3 * kSecond));
     }
 
-    // The achievements window from the HUD, looked at and closed.
+    // The achievements window from the HUD, looked at, a reached stage
+    // collected, and closed.
     void VisitTheAchievements() {
         ASSERT_TRUE(host.RunUntil([] { return HUD::instance->posBtnGroup.IsReady(); }, 5 * kSecond));
         TapButton(kHudAchievementsButton);
         ASSERT_EQ(HUD::GetActivePopup(), PopupType::achievements);
         ASSERT_TRUE(host.RunUntil([] { return HUD::instance->activPopups.front()->pos.IsReady(); }, 3 * kSecond));
         host.RunFrames(kSecond);
+        const auto collected = [] {
+            int count = 0;
+            for (const AchievementInfo& achievement : ActionCounter::instance->achievements) {
+                for (const AchievementCount& stage : achievement.counts) count += stage.collected ? 1 : 0;
+            }
+            return count;
+        };
+        const int before = collected();
+        for (const AchievementInfo& achievement : ActionCounter::instance->achievements) {
+            for (const AchievementCount& stage : achievement.counts) {
+                const engine::gui::DrawCommand* button = engine::gui::LastFrame().FindButton(stage.text);
+                if (collected() > before || !button || stage.collected) continue;
+                input.Tap(1, button->TouchPosition());
+                host.RunFrames(4);
+            }
+        }
+        EXPECT_GT(collected(), before) << "no stage was reached to collect";
         TapButton(kPopupClose);
         ASSERT_TRUE(host.RunUntil([] { return HUD::HasNoActivePopup(); }, 3 * kSecond));
     }
