@@ -221,7 +221,7 @@ Store::IngameStoreUI* BuildStoreScreen() {
     ui->selection = BuildSelection(panel);
     ui->panel = BuildList(panel);
     engine::Object* special = MakeImage("SpecialOffer", panel, {1.0f, 0.5f}, {-24.0f, 0.0f}, {200.0f, 200.0f},
-                                        "store/special_offer");
+                                        "store/offer_badge");
     special->SetActive(false);
     ui->specialEntry = special;
 
