@@ -5,18 +5,15 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
 #include <glm/glm.hpp>
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/object.h"
 #include "engine/core/screen.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/sphere_collider.h"
@@ -82,22 +79,6 @@ struct View {
     }
 };
 
-// World matrices of one sketch, each transform's worked out once: a scene's
-// colliders sit deep below shared parents.
-class WorldMatrices {
-public:
-    const glm::mat4& Of(const Transform& t) {
-        if (auto it = known_.find(&t); it != known_.end()) return it->second;
-        const glm::mat4 local = glm::translate(glm::mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation) *
-                                glm::scale(glm::mat4(1.0f), t.localScale);
-        const glm::mat4 world = t.Parent() != nullptr ? Of(*t.Parent()) * local : local;
-        return known_.emplace(&t, world).first->second;
-    }
-
-private:
-    std::unordered_map<const Transform*, glm::mat4> known_;
-};
-
 // A shape's colour: its material's where the material has one of its own
 // (what the thing looks like), else its kind's; faded by the material's alpha.
 Color ShapeColor(std::string_view label, const glm::vec4& material) {
@@ -155,8 +136,8 @@ bool OnScreen(const std::vector<glm::vec2>& outline) {
            lo.y <= static_cast<float>(Screen::Height());
 }
 
-bool SketchBox(const View& view, WorldMatrices& matrices, const BoxCollider& box, SketchShape& shape) {
-    const glm::mat4& toWorld = matrices.Of(box.GetTransform());
+bool SketchBox(const View& view, const BoxCollider& box, SketchShape& shape) {
+    const glm::mat4 toWorld = box.GetTransform().LocalToWorldMatrix();
     const glm::vec3 half = glm::abs(box.size) * 0.5f;
     const glm::vec3 reach = glm::abs(glm::vec3(toWorld[0])) * half.x + glm::abs(glm::vec3(toWorld[1])) * half.y +
                             glm::abs(glm::vec3(toWorld[2])) * half.z;
@@ -276,14 +257,13 @@ WorldSketch SketchWorld(const Camera& camera) {
     WorldSketch sketch;
     SketchGrid(view, sketch.grid);
 
-    WorldMatrices matrices;
     std::unordered_set<const Object*> withShape;
     for (const Collider* collider : Collider::All()) {
         if (!collider->IsHittable()) continue;
         SketchShape shape;
         bool drawn = false;
         if (const auto* box = dynamic_cast<const BoxCollider*>(collider)) {
-            drawn = SketchBox(view, matrices, *box, shape);
+            drawn = SketchBox(view, *box, shape);
         } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(collider)) {
             shape.kind = SketchShape::Kind::Sphere;
             drawn = sphere->WorldRadius() > 0.0f && SketchDisc(view, sphere->WorldCenter(), sphere->WorldRadius(), shape);
@@ -297,11 +277,11 @@ WorldSketch SketchWorld(const Camera& camera) {
         sketch.shapes.push_back(std::move(shape));
     }
 
-    for (const Renderer* renderer : FindObjectsOfType<Renderer>()) {
+    for (const Renderer* renderer : Renderer::All()) {
         const Object& object = renderer->GetObject();
         if (!renderer->IsVisible() || !withShape.insert(&object).second) continue;
         SketchShape shape;
-        const glm::mat4& toWorld = matrices.Of(object.GetTransform());
+        const glm::mat4 toWorld = object.GetTransform().LocalToWorldMatrix();
         const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer);
         const bool pictured = sprite != nullptr && !sprite->sprite.empty();
         const bool drawn = pictured ? SketchSprite(view, toWorld, shape) : SketchMarker(view, toWorld, shape);

@@ -2,6 +2,10 @@
 
 namespace engine {
 
+Renderer::Renderer() { all_.Add(this); }
+
+Renderer::~Renderer() { all_.Remove(this); }
+
 MaterialRef Renderer::GetMaterial() {
     if (!sharedMaterial || sharedMaterial != own_) {
         own_ = sharedMaterial ? sharedMaterial->Instantiate() : Material{}.Instantiate();

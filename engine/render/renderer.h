@@ -5,6 +5,8 @@
 // with which material. `sharedMaterial` is the asset, seen by every renderer
 // that uses it; GetMaterial gives this renderer its own copy on first use
 // (from then on `sharedMaterial` is that copy), so that changes to it stay here.
+// Every renderer is held by the class from its construction to its
+// destruction (All), so a host that draws every frame needs no search.
 //
 //   renderer->sharedMaterial = engine::LoadMaterial("fur_clean");
 //   renderer->SetEnabled(false);                 // hidden
@@ -12,14 +14,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/instance_list.h"
 #include "engine/render/material.h"
 
 namespace engine {
 
 class Renderer : public Component {
 public:
+    Renderer();
+    ~Renderer() override;
+
     MaterialRef sharedMaterial;        // may be null: the host draws its default
     std::string mesh;                  // a named mesh, "" for none
 
@@ -32,7 +39,12 @@ public:
     // Whether the host draws it now.
     [[nodiscard]] bool IsVisible() const { return IsActiveAndEnabled(); }
 
+    // Every renderer there is, of every kind, in the order of FindObjectsOfType
+    // (visible or not, destroyed ones until they go).
+    [[nodiscard]] static const std::vector<Renderer*>& All() { return all_.InCreationOrder(); }
+
 private:
+    static inline InstanceList<Renderer> all_;
     MaterialRef own_;                  // the copy GetMaterial made (or SetMaterial put)
 };
 

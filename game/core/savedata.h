@@ -23,4 +23,8 @@ public:
     virtual std::string GetSaveData() = 0;
     // Restores from a block; version 0 or an empty text means a new game.
     virtual void SetSaveData(int _version, const std::string& _in) = 0;
+    // Every component has read its block: the load stands. What a block makes
+    // a component write outside the save belongs here, not into SetSaveData,
+    // since a later component's failing block leaves the save unloaded.
+    virtual void OnSaveLoaded() {}
 };

@@ -215,6 +215,7 @@ void Savegame::Load() {
         if (!Distribute(0, {}, true)) return;
     }
     loaded = true;
+    for (ISavedata* component : SaveClasses()) component->OnSaveLoaded();
 }
 
 // --- saving ---------------------------------------------------------------------

@@ -7,7 +7,8 @@
 // "saveData" (with "saveDataVersion" = 50). Loading happens once per run, on
 // the first entry into ingame, and hands each component its block. Until that
 // load has succeeded every save is refused, so an unloaded park can never
-// overwrite a stored game.
+// overwrite a stored game. Once every component has read its block, each is
+// told (ISavedata::OnSaveLoaded).
 //
 //   void DayManager::Awake() { Savegame::AddClass(this); }
 //   Savegame::StartGame();      // Game, on entering ingame: loads the first time

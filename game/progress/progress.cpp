@@ -78,10 +78,6 @@ void Progress::SetSaveData(int _version, const std::string& _in) {
         const int coins = fields.size() > 2 ? ReadInt(fields[2]) : 0;
         // The coins stand on their own: a bad level does not cost them.
         coinsForWallet = std::max(0, coins);
-        // Without a store to save them they stay in the block.
-        if (coinsForWallet > 0 && Store::IngameStore::instance && Store::IngameStore::AddCoins(coinsForWallet)) {
-            coinsForWallet = 0;
-        }
         if (storedLevel < 0 || storedLevel > kMaxLevel) {
             engine::Log::Error("Progress: level " + FormatInt(storedLevel) + " out of range in " +
                                Savegame::BlockText(saveId) + "; experience starts anew");
@@ -91,4 +87,11 @@ void Progress::SetSaveData(int _version, const std::string& _in) {
         }
     }
     UpdateVisibleXp();
+}
+
+void Progress::OnSaveLoaded() {
+    // Without a store to save them they stay in the block.
+    if (coinsForWallet > 0 && Store::IngameStore::instance && Store::IngameStore::AddCoins(coinsForWallet)) {
+        coinsForWallet = 0;
+    }
 }

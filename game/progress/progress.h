@@ -58,9 +58,10 @@ public:
     }
 
     // save: "xp|level"; an older block's third field is a coin amount, moved
-    // into the store's wallet when the block is read
+    // into the store's wallet once the whole save has loaded (OnSaveLoaded)
     std::string GetSaveData() override;
     void SetSaveData(int _version, const std::string& _in) override;
+    void OnSaveLoaded() override;
     // Coins of an older block that no wallet has taken yet (no store to save
     // them); written back with the block until then, so they are never lost.
     [[nodiscard]] int CoinsForWallet() const { return coinsForWallet; }

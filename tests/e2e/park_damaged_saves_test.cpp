@@ -186,6 +186,13 @@ TEST_F(ParkDamagedSavesTest, WhatCannotBeReadIsKeptAndWhatIsOutOfRangeStartsAnew
          "could not read block 2 of \"saveData\": Inventory: the flag '#' of item 1", Outcome::kept},
         {"statistics of 43 rows", [](Stored& _s) { _s.SetBlock(kStatistics, _s.Block(kStatistics) + "&0"); },
          "could not read block 6 of \"saveData\": ActionCounter: 43 statistics rows", Outcome::kept},
+        // An older experience block's coins go to the wallet only with a load that succeeds.
+        {"older coins, then statistics of 43 rows",
+         [](Stored& _s) {
+             _s.SetBlock(kProgress, "12|3|150");
+             _s.SetBlock(kStatistics, _s.Block(kStatistics) + "&0");
+         },
+         "could not read block 6 of \"saveData\": ActionCounter: 43 statistics rows", Outcome::kept},
         // The wallet: copied aside, then written anew.
         {"wallet -50;", [](Stored& _s) { _s.wallet = "-50;"; },
          "the stored wallet \"ItemStoreNew\" '-50;' does not read: negative coin count -50; the damaged wallet is "
@@ -255,6 +262,7 @@ TEST_F(ParkDamagedSavesTest, WhatCannotBeReadIsKeptAndWhatIsOutOfRangeStartsAnew
         case Outcome::kept:
             EXPECT_FALSE(loaded);
             EXPECT_EQ(Row(path, kSaveKey), saveRow);
+            EXPECT_TRUE(after.wallet.starts_with("125;")) << after.wallet;
             break;
         case Outcome::keptAside:
             EXPECT_TRUE(loaded);

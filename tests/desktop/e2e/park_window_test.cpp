@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "engine/host/world_sketch.h"
 #include "game/animals/animal.h"
 #include "game/animals/animal_box.h"
@@ -67,6 +69,19 @@ TEST_F(ParkWindowTest, FirstStartIsClickedThroughToPlayWithTheHudInItsPictures) 
     const Rgb ground = PixelAt(empty, 0, 0);
     const Rgb boxFill = Blend(ground, ToRgb(engine::KindColor("Box")), 0.45f);
     EXPECT_GT(CountPixels(shot, {0, 0, 1024, 768}, [&](Rgb c) { return Near(c, boxFill); }), 2000);
+}
+
+// What the window draws every frame (the world's shapes, the display list,
+// the sound) is held, as the frame's own look-ups are: a steady frame of play
+// searches no part of the world.
+TEST_F(ParkWindowTest, ASteadyFrameOfPlayInTheWindowSearchesNoPartOfTheWorld) {
+    PlayFromTheFirstStart();
+    host.RunFrames(30);
+    for (int frame = 0; frame < 30; ++frame) {
+        const uint64_t before = engine::WorldSearchCount();
+        host.RunFrame();
+        ASSERT_EQ(engine::WorldSearchCount(), before) << "frame " << frame;
+    }
 }
 
 TEST_F(ParkWindowTest, HudIsScaledIntoAResizedWindow) {

@@ -2,6 +2,7 @@
 // which colour and order, and what is left out.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/material.h"
 #include "engine/render/projector.h"
 #include "engine/render/renderer.h"
@@ -230,6 +232,28 @@ TEST(WorldSketchTest, RenderersWithoutAColliderAreMarkedOnce) {
         EXPECT_TRUE(Inside(shape.outline, {512, 384}));
     }
     EXPECT_EQ(markers, 1);
+}
+
+// A window sketches every frame: the renderers are held, not searched for,
+// and only those that draw now are sketched, of every kind of renderer.
+TEST(WorldSketchTest, OnlyRenderersThatDrawAreSketchedAndNothingIsSearchedFor) {
+    engine::Camera* camera = MakeCamera();
+    engine::CreateObject("Lamp")->AddComponent<engine::SkinnedMeshRenderer>();
+    engine::Object* off = engine::CreateObject("Off");
+    off->AddComponent<engine::Renderer>();
+    off->SetActive(false);
+    engine::Object* parent = engine::CreateObject("Parent");
+    parent->SetActive(false);
+    engine::CreateObject("Child", &parent->GetTransform())->AddComponent<engine::Renderer>();
+    engine::Object* doomed = engine::CreateObject("Doomed");
+    doomed->AddComponent<engine::Renderer>();
+    engine::Destroy(doomed);   // marked: gone before the frame ends
+
+    const uint64_t searches = engine::WorldSearchCount();
+    const engine::WorldSketch sketch = engine::SketchWorld(*camera);
+    EXPECT_EQ(engine::WorldSearchCount(), searches);
+    ASSERT_EQ(sketch.shapes.size(), 1u);
+    EXPECT_EQ(sketch.shapes[0].label, "Lamp");
 }
 
 TEST(WorldSketchTest, AMarkerIsADiscOfItsObjectsScale) {

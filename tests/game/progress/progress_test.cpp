@@ -171,11 +171,14 @@ TEST_F(ProgressTest, DamagedBlocksFailOrStartAnew) {
 
 TEST_F(ProgressTest, AnOlderBlocksCoinsMoveIntoTheWallet) {
     world.progress->SetSaveData(50, "5|1|80");          // no store to keep them yet
+    world.progress->OnSaveLoaded();                     // as the registry does once every block is read
     EXPECT_EQ(world.progress->GetSaveData(), "5|1|80");
 
     engine::CreateObject("IngameStore")->AddComponent<Store::IngameStore>();
     Store::IngameStore::coins = 20;
     world.progress->SetSaveData(50, "5|1|80");
+    EXPECT_EQ(Store::IngameStore::coins.get(), 20) << "not before the whole save has loaded";
+    world.progress->OnSaveLoaded();
     EXPECT_EQ(Store::IngameStore::coins.get(), 100);
     EXPECT_EQ(engine::Prefs::GetString("ItemStoreNew"), "100;");
     EXPECT_EQ(world.progress->GetSaveData(), "5|1");    // moved once
