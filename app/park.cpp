@@ -79,11 +79,14 @@ void PrintHelp() {
         engine::Prefs::DefaultPath().c_str());
 }
 
+// Whether the whole text is a number of T; `_tooLarge` tells a number beyond T's range from none.
 template <class T>
-bool ParseNumber(std::string_view _text, T& _out) {
+bool ParseNumber(std::string_view _text, T& _out, bool* _tooLarge = nullptr) {
     if (_text.empty()) return false;
     const auto [end, error] = std::from_chars(_text.data(), _text.data() + _text.size(), _out);
-    return error == std::errc{} && end == _text.data() + _text.size();
+    const bool whole = end == _text.data() + _text.size();
+    if (_tooLarge != nullptr) *_tooLarge = whole && error == std::errc::result_out_of_range;
+    return error == std::errc{} && whole;
 }
 
 // What is wrong with the preferences path, or "" when it may be opened. Its
@@ -128,8 +131,10 @@ void ParseOptions(int _argc, char** _argv, Options& _options, std::vector<std::s
         const std::string value = _argv[++i];
         const std::string quoted = "\"" + value + "\"";
         if (arg == "--frames") {
-            if (!ParseNumber(value, _options.frames)) {
-                _errors.push_back("--frames: " + quoted + " is not a number");
+            bool tooLarge = false;
+            if (!ParseNumber(value, _options.frames, &tooLarge)) {
+                _errors.push_back("--frames: " + quoted +
+                                  (tooLarge ? " is out of range (0 to 2147483647)" : " is not a number"));
             } else if (_options.frames < 0) {
                 _errors.push_back("--frames: " + quoted + " is below 0");
             }

@@ -190,12 +190,13 @@ HUD* BuildHud(engine::Object& _gameObject) {
 
     hud->styleLogo = FixedStyle(kHudLogo, 300.0f, 150.0f, {20, 0, 10, 0});
 
-    hud->styleProgressBG = FixedStyle("hud/xp_bg", 440.0f, 96.0f, {10, 0, 10, 0});
-    hud->styleProgress = FixedStyle("hud/xp_frame", 320.0f, 28.0f, {100, 0, 14, 0});
-    hud->texProgressBar = engine::LoadTexture("hud/xp_fill", 320, 28);
+    // Short of the day clock in the middle of the reference screen, which would hide the bar's end.
+    hud->styleProgressBG = FixedStyle("hud/xp_bg", 356.0f, 96.0f, {10, 0, 10, 0});
+    hud->styleProgress = FixedStyle("hud/xp_frame", 250.0f, 28.0f, {100, 0, 14, 0});
+    hud->texProgressBar = engine::LoadTexture("hud/xp_fill", 250, 28);
     hud->styleLevel = Text(76.0f, 76.0f, {10, 0, 10, 0}, "editor_bold", 40, TextAnchor::MiddleCenter);
     hud->styleLevel.normal.background = "hud/xp_star";
-    hud->styleMoney = Text(220.0f, 40.0f, {140, 0, 48, 0}, "editor_counter", 34, TextAnchor::MiddleLeft);
+    hud->styleMoney = Text(200.0f, 40.0f, {140, 0, 48, 0}, "editor_counter", 34, TextAnchor::MiddleLeft);
     hud->styleBtnVideo = ButtonStyle(kHudVideoButton, 140.0f, 50.0f, {20, 0, 6, 0});
 
     hud->styleTimeBG = FixedStyle("hud/clock_bg", 280.0f, 110.0f);

@@ -45,6 +45,8 @@ constexpr const char* kNotes = "shopping: carrots, hay\n";
 const Case kCases[] = {
     {"FramesNotANumber", {"--frames", "abc"}, 2, "", "park: --frames: \"abc\" is not a number"},
     {"FramesBelowZero", {"--frames", "-3"}, 2, "", "park: --frames: \"-3\" is below 0"},
+    {"FramesOutOfRange", {"--frames", "99999999999"}, 2, "",
+     "park: --frames: \"99999999999\" is out of range (0 to 2147483647)"},
     {"FramesWithoutValue", {"--frames"}, 2, "", "park: --frames needs a value"},
     {"SeedNotANumber", {"--seed", "x"}, 2, "", "park: --seed: \"x\" is not a number from 0 to 4294967295"},
     {"SizeNotWxH", {"--size", "big"}, 2, "",

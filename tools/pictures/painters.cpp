@@ -223,8 +223,24 @@ bool Bar(Painter& p, std::string_view words, bool) {
     p.canvas.FillRoundRect(bar, bar.height * 0.5f, Vertical(bar, Lighter(p.colour, 0.35f), Darker(p.colour, 0.1f)));
     p.canvas.StrokeRoundRect(bar, bar.height * 0.5f, std::max(1.0f, p.h / 14.0f), Plain(Darker(p.colour, 0.4f)));
     const Rect room{bar.x + bar.height * 0.5f, bar.y + bar.height * 0.12f, bar.width - bar.height, bar.height * 0.76f};
-    return p.Words(words, room, bar.height * 0.62f,
+    // Small enough to stay clear of a knob's pointers at the bar's edges.
+    return p.Words(words, room, bar.height * 0.5f,
                    Color::White(), 1, Darker(p.colour, 0.6f));
+}
+
+// A slider's knob: a pointer at its top edge and one at its bottom, open
+// between them, where the words of the bar it slides along show.
+bool Knob(Painter& p, std::string_view, bool) {
+    const float tip = p.h * 0.3f;
+    const auto pointers = [&p, tip](float inset, const Color& colour) {
+        const float left = inset * 1.7f, right = p.w - inset * 1.7f, middle = p.w * 0.5f;
+        p.canvas.FillPolygon({{left, inset}, {right, inset}, {middle, tip - inset}}, Plain(colour));
+        p.canvas.FillPolygon({{left, p.h - inset}, {right, p.h - inset}, {middle, p.h - tip + inset}}, Plain(colour));
+    };
+    // Its colour round a dark edge: the knob shows on light bars and dark ones.
+    pointers(0.0f, Darker(p.colour, 0.75f));
+    pointers(std::max(1.5f, p.w / 12.0f), p.colour);
+    return true;
 }
 
 bool Lock(Painter& p, std::string_view, bool) {
@@ -283,14 +299,14 @@ struct Kind {
     bool words;
     bool (*paint)(Painter& p, std::string_view words, bool pressed);
 };
-constexpr std::array<Kind, 19> kKinds{{
+constexpr std::array<Kind, 20> kKinds{{
     {"button", 0x43a047, true, Button},   {"icon", 0x5c8dd6, true, Icon},       {"portrait", 0xa1887f, true, Portrait},
     {"house", 0x8d6e63, true, House},     {"frame", 0x8d5a2b, false, Frame},    {"tabframe", 0x8d5a2b, false, TabFrame},
     {"panel", 0xc8a165, false, Panel},    {"window", 0x5d4037, true, Window},   {"message", 0x3f51b5, true, Message},
     {"caption", 0xffffff, true, Caption}, {"title", 0xe65100, true, Title},     {"scene", 0x64b5f6, true, Scene},
     {"bar", 0x66bb6a, true, Bar},         {"disc", 0x1e88e5, true, Disc},       {"glyph", 0xffc107, true, Glyph},
     {"ring", 0xffeb3b, false, Ring},      {"solid", 0xffffff, false, Solid},    {"lock", 0x757575, false, Lock},
-    {"card", 0x8d5a2b, false, Card},
+    {"card", 0x8d5a2b, false, Card},      {"knob", 0xfff3e0, false, Knob},
 }};
 
 const Kind* FindKind(std::string_view name) {

@@ -20,10 +20,12 @@
 //   caption   transparent but for its words along the bottom
 //   title     a ribbon with its words
 //   scene     an intro picture: sky, ground and its words
-//   bar       a rounded bar in its colour, with its words if any
+//   bar       a rounded bar in its colour, with its words if any (in its middle, clear of a knob's pointers)
 //   disc      a disc with a rim, and its words or symbol if any
 //   glyph     one symbol of the font, large, outlined; transparent round it
 //   ring      a circle's outline, transparent inside
+//   knob      a slider's knob: pointers at its top and bottom edges, open between them, where
+//             the bar's words show through
 //   lock      a padlock
 //   solid     one colour all over
 //

@@ -197,6 +197,11 @@ TEST_F(HudReferenceSizeTest, NoTwoControlsOfPlayOverlap) {
             EXPECT_NE(DrawnButton(button), nullptr) << button;
         }
         EXPECT_EQ(controls.size(), 11u);
+        // The experience bar shows whole beside the day clock.
+        const DrawCommand* experience = Drawn("hud/xp_bg");
+        const DrawCommand* clock = Drawn("hud/clock_bg");
+        ASSERT_TRUE(experience != nullptr && clock != nullptr);
+        EXPECT_TRUE(experience->rect.Intersect(clock->rect).IsEmpty());
         for (size_t i = 0; i < controls.size(); ++i) {
             for (size_t k = i + 1; k < controls.size(); ++k) {
                 EXPECT_TRUE(controls[i]->rect.Intersect(controls[k]->rect).IsEmpty())
