@@ -86,6 +86,9 @@ struct Form {
     std::function<bool(const std::string&)> isNew = nullptr;   // what that block holds after the save
 };
 
+// The day block as a new game writes it: day 1.
+bool DayOne(const std::string& _block) { return SplitFields(_block, '|')[2] == "1"; }
+
 class ParkDamagedSavesTest : public ParkSceneFixture {
 protected:
     void SetUp() override {}
@@ -205,13 +208,13 @@ TEST_F(ParkDamagedSavesTest, WhatCannotBeReadIsKeptAndWhatIsOutOfRangeStartsAnew
         // Values out of range: that block starts anew.
         {"day time NaN", [](Stored& _s) { _s.SetField(kDay, 0, "nan"); },
          "DayManager: day time nan out of range in block 3 of \"saveData\"", Outcome::startsAnew, kDay,
-         [](const std::string& _b) { return SplitFields(_b, '|')[2] == "1"; }},
+         DayOne},
         {"negative day", [](Stored& _s) { _s.SetField(kDay, 2, "-4"); },
          "DayManager: day -4 out of range in block 3 of \"saveData\"", Outcome::startsAnew, kDay,
-         [](const std::string& _b) { return SplitFields(_b, '|')[2] == "1"; }},
+         DayOne},
         {"largest day", [](Stored& _s) { _s.SetField(kDay, 2, "2147483647"); },
          "DayManager: day 2147483647 out of range in block 3 of \"saveData\"", Outcome::startsAnew, kDay,
-         [](const std::string& _b) { return SplitFields(_b, '|')[2] == "1"; }},
+         DayOne},
         {"level 99,999,999", [](Stored& _s) { _s.SetField(kProgress, 1, "99999999"); },
          "Progress: level 99999999 out of range in block 4 of \"saveData\"", Outcome::startsAnew, kProgress,
          [](const std::string& _b) { return SplitFields(_b, '|')[1] == "0"; }},
